@@ -1,0 +1,54 @@
+#include "engine/core/log.h"
+
+#include <array>
+#include <cstdio>
+
+namespace tempest::engine {
+namespace {
+
+struct Ring {
+  std::array<std::string, LogRing::kCapacity> lines;
+  std::size_t next = 0;
+  std::size_t count = 0;
+  bool echo = true;
+};
+
+Ring& TheRing() {
+  static Ring ring;
+  return ring;
+}
+
+}  // namespace
+
+void Log(std::string_view line) {
+  Ring& r = TheRing();
+  if (r.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  r.lines[r.next].assign(line);
+  r.next = (r.next + 1) % LogRing::kCapacity;
+  if (r.count < LogRing::kCapacity) ++r.count;
+}
+
+std::vector<std::string> LogRing::Lines() {
+  const Ring& r = TheRing();
+  std::vector<std::string> out;
+  out.reserve(r.count);
+  std::size_t start = (r.next + kCapacity - r.count) % kCapacity;
+  for (std::size_t i = 0; i < r.count; ++i) out.push_back(r.lines[(start + i) % kCapacity]);
+  return out;
+}
+
+bool LogRing::Contains(std::string_view text) {
+  for (const std::string& l : Lines())
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+void LogRing::Clear() {
+  Ring& r = TheRing();
+  r.count = 0;
+  r.next = 0;
+}
+
+void LogRing::SetEcho(bool echoToStderr) { TheRing().echo = echoToStderr; }
+
+}  // namespace tempest::engine
