@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "tests/engine/core/hook_recorder.h"
+
+namespace tempest::engine {
+namespace {
+
+using testing::HookRecorder;
+using testing::Journal;
+using Lines = std::vector<std::string>;
+
+TEST(WorldFrame, HooksRunInFrameOrder) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  GameObject* a = world.CreateObject("a");
+  a->AddComponent<HookRecorder>(&j, "a");
+  EXPECT_EQ(j.lines, (Lines{"a.Awake", "a.OnEnable"}));  // waking is immediate
+  j.lines.clear();
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+  j.lines.clear();
+  a->SetActive(false);
+  a->SetActive(true);
+  world.Destroy(a);
+  EXPECT_EQ(j.lines, (Lines{"a.OnDisable", "a.OnEnable"}));
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines.back(), "a.OnDestroy");
+}
+
+// A component made during another's per-frame hook gets its first-frame hook before its
+// first per-frame hook, and neither in the frame it was made.
+class Spawner : public ComponentOf<Spawner> {
+ public:
+  static constexpr const char* kTypeName = "Spawner";
+  explicit Spawner(Journal* j) : journal(j) {}
+  Journal* journal;
+  bool spawned = false;
+  void Update() override {
+    if (spawned) return;
+    spawned = true;
+    world()->CreateObject("child")->AddComponent<HookRecorder>(journal, "child");
+  }
+};
+
+TEST(WorldFrame, ComponentMadeMidFrameStartsBeforeItsFirstUpdate) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  world.CreateObject("spawner")->AddComponent<Spawner>(&j);
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"child.Awake", "child.OnEnable"}));
+  j.lines.clear();
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"child.Start", "child.FixedUpdate", "child.Update", "child.LateUpdate"}));
+}
+
+TEST(WorldFrame, FixedStepsFollowTheTimeScale) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  world.CreateObject("a")->AddComponent<HookRecorder>(&j, "a");
+  auto fixedSteps = [&](int ticks) {
+    j.lines.clear();
+    for (int i = 0; i < ticks; ++i) world.Step(1.0f / 60.0f);
+    return std::count(j.lines.begin(), j.lines.end(), "a.FixedUpdate");
+  };
+  EXPECT_EQ(fixedSteps(60), 60);
+  world.time().timeScale = 0.05f;
+  EXPECT_EQ(fixedSteps(20), 1);
+  EXPECT_EQ(fixedSteps(40), 2);
+  world.time().timeScale = 0.0f;
+  EXPECT_EQ(fixedSteps(30), 0);
+  EXPECT_FLOAT_EQ(world.time().deltaTime, 0.0f);
+  EXPECT_FLOAT_EQ(world.time().unscaledDeltaTime, 1.0f / 60.0f);
+}
+
+TEST(WorldFrame, RealFrameTimeIsCapped) {
+  World world;
+  world.Step(2.0f);
+  EXPECT_FLOAT_EQ(world.time().unscaledDeltaTime, 0.1f);
+  EXPECT_NEAR(world.time().time, 0.1, 1e-6);
+}
+
+TEST(WorldFrame, DestructionWaitsForTheEndOfTheFrame) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  GameObject* victim = world.CreateObject("victim");
+  victim->AddComponent<HookRecorder>(&j, "victim");
+  Ref<GameObject> ref = victim;
+  world.Destroy(victim);
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  world.Step(1.0f / 60.0f);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(j.lines.back(), "victim.OnDestroy");
+  EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "victim.Update"), 1);
+}
+
+TEST(WorldFrame, DestroyAfterADelayUsesScaledTime) {
+  World world;
+  Ref<GameObject> ref = world.CreateObject("late");
+  world.Destroy(ref.get(), 0.5f);
+  for (int i = 0; i < 29; ++i) world.Step(1.0f / 60.0f);
+  EXPECT_TRUE(ref);
+  world.time().timeScale = 0.0f;
+  for (int i = 0; i < 60; ++i) world.Step(1.0f / 60.0f);
+  EXPECT_TRUE(ref);
+  world.time().timeScale = 1.0f;
+  world.Step(1.0f / 60.0f);
+  world.Step(1.0f / 60.0f);
+  EXPECT_FALSE(ref);
+}
+
+TEST(WorldFrame, DelayedCallsCanBeCancelledByName) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  auto* c = world.CreateObject("a")->AddComponent<HookRecorder>(&j, "a");
+  int fired = 0;
+  c->Invoke("Hit", 0.1f, [&] { ++fired; });
+  c->Invoke("Miss", 0.1f, [&] { fired += 100; });
+  EXPECT_TRUE(c->IsInvoking("Miss"));
+  c->CancelInvoke("Miss");
+  for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(c->IsInvoking("Hit"));
+}
+
+TEST(WorldFrame, FindsTheFirstActiveComponentOfAType) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  GameObject* a = world.CreateObject("a");
+  auto* first = a->AddComponent<HookRecorder>(&j, "a");
+  auto* second = world.CreateObject("b")->AddComponent<HookRecorder>(&j, "b");
+  EXPECT_EQ(world.FindObjectOfType<HookRecorder>(), first);
+  a->SetActive(false);
+  EXPECT_EQ(world.FindObjectOfType<HookRecorder>(), second);
+  EXPECT_EQ(world.Find("b"), &second->gameObject());
+  EXPECT_EQ(world.Find("a"), nullptr);
+}
+
+}  // namespace
+}  // namespace tempest::engine
