@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/storage/log_excerpt.h"
 #include "engine/platform/user_paths.h"
 
 namespace tempest::engine {
@@ -44,7 +45,8 @@ OpenResult Failure(sqlite3* db, int rc, std::string_view during) {
           std::string(during) + ": " + message};
 }
 
-OpenResult Damaged(std::string why) { return {Outcome::Damaged, std::move(why)}; }
+// The check reports one problem per line, possibly many: the log gets the start, on one line.
+OpenResult Damaged(std::string_view why) { return {Outcome::Damaged, LogExcerpt(why)}; }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -142,8 +144,8 @@ struct SqliteSettingsStore::Db {
     int rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? OpenResult{} : Failure(handle, rc, during);
   }
-  OpenResult CheckIntegrity();
-  OpenResult CheckOrCreateSchema();
+  OpenResult CheckIntegrity(const std::string& path);
+  OpenResult CheckSchema(bool& empty);
   OpenResult Load(ValueMap& values, std::vector<std::string>& skipped);
   OpenResult Prepare(sqlite3_stmt*& stmt, const char* sql);
 };
@@ -155,13 +157,29 @@ OpenResult SqliteSettingsStore::Db::Open(const std::string& path, ValueMap& valu
   if (rc != SQLITE_OK) return Failure(handle, rc, "open");
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-  // The first statement reads the header, so a file that is no database shows up here.
+  // Only reads until the file has proved to be ours, and no checkpoint when we close a file
+  // we are about to set aside: it leaves with the bytes (and journal) it came with.
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (OpenResult r = CheckIntegrity(path); r.outcome != Outcome::Ok) return r;
+  bool empty = false;
+  if (OpenResult r = CheckSchema(empty); r.outcome != Outcome::Ok) return r;
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (OpenResult r = Exec("PRAGMA journal_mode=WAL", "journal mode"); r.outcome != Outcome::Ok)
     return r;
   if (OpenResult r = Exec("PRAGMA synchronous=FULL", "synchronous"); r.outcome != Outcome::Ok)
     return r;
-  for (auto step : {&Db::CheckIntegrity, &Db::CheckOrCreateSchema})
-    if (OpenResult r = (this->*step)(); r.outcome != Outcome::Ok) return r;
+  if (empty) {
+    // A brand-new (or never finished) file: one transaction, so a crash here leaves it empty.
+    const std::string create =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+        "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";COMMIT;";
+    OpenResult r = Exec(create.c_str(), "create");
+    if (r.outcome != Outcome::Ok) {
+      if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+      return r;
+    }
+  }
   if (OpenResult r = Load(values, skipped); r.outcome != Outcome::Ok) return r;
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&begin, "BEGIN IMMEDIATE"},
@@ -176,36 +194,33 @@ OpenResult SqliteSettingsStore::Db::Open(const std::string& path, ValueMap& valu
   return {};
 }
 
-OpenResult SqliteSettingsStore::Db::CheckIntegrity() {
+OpenResult SqliteSettingsStore::Db::CheckIntegrity(const std::string& path) {
+  // The first statement reads the header, so a file that is no database shows up here.
   Query check(handle, "PRAGMA quick_check");
   if (check.prepareCode() != SQLITE_OK) return Failure(handle, check.prepareCode(), "check");
   int rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW) return Failure(handle, rc, "check");
   std::string verdict = ColumnText(check.get(), 0);
-  return verdict == "ok" ? OpenResult{} : Damaged("check: " + verdict);
+  if (verdict != "ok") return Damaged("check: " + verdict);
+  // SQLite reads a short last page as zeros and the check cannot tell; a cut file shows in its
+  // size, which is always whole pages.
+  Query pageSize(handle, "PRAGMA page_size");
+  rc = pageSize.prepareCode() == SQLITE_OK ? sqlite3_step(pageSize.get()) : pageSize.prepareCode();
+  if (rc != SQLITE_ROW) return Failure(handle, rc, "check");
+  std::error_code ec;
+  std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+  std::uintmax_t page = static_cast<std::uintmax_t>(sqlite3_column_int64(pageSize.get(), 0));
+  if (!ec && page > 0 && bytes % page != 0)
+    return Damaged("check: " + std::to_string(bytes) + " bytes is no whole number of pages");
+  return {};
 }
 
-OpenResult SqliteSettingsStore::Db::CheckOrCreateSchema() {
+OpenResult SqliteSettingsStore::Db::CheckSchema(bool& empty) {
   Query objects(handle, "SELECT count(*) FROM sqlite_master");
   int rc = objects.prepareCode() == SQLITE_OK ? sqlite3_step(objects.get()) : objects.prepareCode();
   if (rc != SQLITE_ROW) return Failure(handle, rc, "schema");
-  if (sqlite3_column_int64(objects.get(), 0) == 0) {
-    // A brand-new (or never finished) file: one transaction, so a crash here leaves it empty.
-    const std::string create =
-        "BEGIN IMMEDIATE;"
-        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-        "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";COMMIT;";
-    OpenResult r = Exec(create.c_str(), "create");
-    if (r.outcome != Outcome::Ok && !sqlite3_get_autocommit(handle))
-      sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-    return r;
-  }
-  Query version(handle, "PRAGMA user_version");
-  rc = version.prepareCode() == SQLITE_OK ? sqlite3_step(version.get()) : version.prepareCode();
-  if (rc != SQLITE_ROW) return Failure(handle, rc, "schema");
-  if (int v = sqlite3_column_int(version.get(), 0); v != kSchemaVersion)
-    return Damaged("schema version " + std::to_string(v) + ", expected " +
-                   std::to_string(kSchemaVersion));
+  empty = sqlite3_column_int64(objects.get(), 0) == 0;
+  if (empty) return {};
   Query columns(handle, "PRAGMA table_info(settings)");
   if (columns.prepareCode() != SQLITE_OK) return Failure(handle, columns.prepareCode(), "schema");
   std::string shape;  // "name:pk" per column, e.g. "key:1 value:0"
@@ -216,6 +231,12 @@ OpenResult SqliteSettingsStore::Db::CheckOrCreateSchema() {
   if (rc != SQLITE_DONE) return Failure(handle, rc, "schema");
   if (shape != "key:1 value:0")
     return Damaged(shape.empty() ? "no settings table" : "settings table is " + shape);
+  Query version(handle, "PRAGMA user_version");
+  rc = version.prepareCode() == SQLITE_OK ? sqlite3_step(version.get()) : version.prepareCode();
+  if (rc != SQLITE_ROW) return Failure(handle, rc, "schema");
+  if (int v = sqlite3_column_int(version.get(), 0); v != kSchemaVersion)
+    return Damaged("schema version " + std::to_string(v) + ", expected " +
+                   std::to_string(kSchemaVersion));
   return {};
 }
 
@@ -274,7 +295,8 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
     skipped.clear();
   }
   for (const std::string& key : skipped)
-    Log("Settings store: " + path_ + ": key \"" + key + "\" holds no integer or string, ignored");
+    Log("Settings store: " + path_ + ": key \"" + LogExcerpt(key) +
+        "\" holds no integer or string, ignored");
   db_ = std::move(db);
   ResetView(std::move(values));
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/log_excerpt.h"
 #include "engine/platform/user_paths.h"
 
 namespace tempest::engine {
@@ -25,7 +26,7 @@ bool IsPlainName(std::string_view name) {
 
 std::optional<std::string> LoadTextResource(std::string_view name) {
   if (!IsPlainName(name)) {
-    Log("Text resource: refused the name \"" + std::string(name) + "\" (not a plain file name)");
+    Log("Text resource: refused the name \"" + LogExcerpt(name) + "\" (not a plain file name)");
     return std::nullopt;
   }
   const std::filesystem::path folder = std::filesystem::path(AssetsRoot()) / "resources";
@@ -46,7 +47,7 @@ std::optional<std::string> LoadTextResource(std::string_view name) {
     }
     return text;
   }
-  Log("Text resource: no resource \"" + std::string(name) + "\" in " + folder.string());
+  Log("Text resource: no resource \"" + LogExcerpt(name) + "\" in " + folder.string());
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/storage/log_excerpt.h"
 
 namespace tempest::engine {
 namespace {
@@ -61,7 +62,7 @@ std::optional<std::vector<std::int32_t>> ReadXmlIntList(std::string_view xml,
     root = node;
   }
   if (!root || shape.root != root.name()) {
-    Refuse(source, "root element is <" + std::string(root ? root.name() : "") + ">, expected <" +
+    Refuse(source, "root element is <" + LogExcerpt(root ? root.name() : "") + ">, expected <" +
                        std::string(shape.root) + ">");
     return std::nullopt;
   }
@@ -79,7 +80,7 @@ std::optional<std::vector<std::int32_t>> ReadXmlIntList(std::string_view xml,
     std::optional<std::int32_t> value = text ? ParseInt(*text) : std::nullopt;
     if (!value) {
       Refuse(source, "<" + itemName + "> " + std::to_string(index) + " is \"" +
-                         (text ? *text : std::string("(elements)")) + "\", not a 32-bit integer");
+                         (text ? LogExcerpt(*text) : std::string("(elements)")) + "\", not a 32-bit integer");
       return std::nullopt;
     }
     values.push_back(*value);
