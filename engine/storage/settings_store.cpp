@@ -36,7 +36,9 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
   Touch(key);
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/storage/log_excerpt.h"
 #include "engine/platform/user_paths.h"
+#include "engine/storage/log_excerpt.h"
 
 namespace tempest::engine {
 namespace {
@@ -152,8 +152,8 @@ struct SqliteSettingsStore::Db {
 
 OpenResult SqliteSettingsStore::Db::Open(const std::string& path, ValueMap& values,
                                          std::vector<std::string>& skipped) {
-  int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return Failure(handle, rc, "open");
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
@@ -173,10 +173,12 @@ OpenResult SqliteSettingsStore::Db::Open(const std::string& path, ValueMap& valu
     const std::string create =
         "BEGIN IMMEDIATE;"
         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-        "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";COMMIT;";
+        "PRAGMA user_version=" +
+        std::to_string(kSchemaVersion) + ";COMMIT;";
     OpenResult r = Exec(create.c_str(), "create");
     if (r.outcome != Outcome::Ok) {
-      if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (!sqlite3_get_autocommit(handle))
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
       return r;
     }
   }
@@ -226,7 +228,8 @@ OpenResult SqliteSettingsStore::Db::CheckSchema(bool& empty) {
   std::string shape;  // "name:pk" per column, e.g. "key:1 value:0"
   while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
     if (!shape.empty()) shape += ' ';
-    shape += ColumnText(columns.get(), 1) + ":" + std::to_string(sqlite3_column_int(columns.get(), 5));
+    shape +=
+        ColumnText(columns.get(), 1) + ":" + std::to_string(sqlite3_column_int(columns.get(), 5));
   }
   if (rc != SQLITE_DONE) return Failure(handle, rc, "schema");
   if (shape != "key:1 value:0")

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/storage/log_excerpt.h"
 #include "engine/platform/user_paths.h"
+#include "engine/storage/log_excerpt.h"
 
 namespace tempest::engine {
 namespace {
@@ -18,7 +18,8 @@ constexpr const char* kExtensions[] = {".xml", ".txt", ".json"};
 
 // A name is one file name inside resources/: nothing that could climb out or pick a folder.
 bool IsPlainName(std::string_view name) {
-  return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+  return !name.empty() &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
          name.find("..") == std::string_view::npos;
 }
 

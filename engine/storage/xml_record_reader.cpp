@@ -1,8 +1,7 @@
 #include "engine/storage/xml_record_reader.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
+#include <pugixml.hpp>
 #include <string>
 
 #include "engine/core/log.h"
@@ -34,7 +33,8 @@ std::optional<std::string> TextOf(const pugi::xml_node& element) {
   std::string text;
   for (const pugi::xml_node& child : element.children()) {
     if (child.type() == pugi::node_element) return std::nullopt;
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      text += child.value();
   }
   return text;
 }
@@ -48,8 +48,8 @@ std::optional<std::vector<std::int32_t>> ReadXmlIntList(std::string_view xml,
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
   if (!parsed) {
-    Refuse(source, std::string(parsed.description()) + " at offset " +
-                       std::to_string(parsed.offset));
+    Refuse(source,
+           std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset));
     return std::nullopt;
   }
   pugi::xml_node root;
@@ -80,7 +80,8 @@ std::optional<std::vector<std::int32_t>> ReadXmlIntList(std::string_view xml,
     std::optional<std::int32_t> value = text ? ParseInt(*text) : std::nullopt;
     if (!value) {
       Refuse(source, "<" + itemName + "> " + std::to_string(index) + " is \"" +
-                         (text ? LogExcerpt(*text) : std::string("(elements)")) + "\", not a 32-bit integer");
+                         (text ? LogExcerpt(*text) : std::string("(elements)")) +
+                         "\", not a 32-bit integer");
       return std::nullopt;
     }
     values.push_back(*value);

@@ -1,5 +1,7 @@
 #pragma once
 // Test helpers for the storage tests: a throw-away folder and a scoped environment variable.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,15 +9,14 @@
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 namespace tempest::engine::testing {
 
 // A fresh folder under the system's temp folder, removed with everything in it.
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tempest-storage-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tempest-storage-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~ScratchDir() {

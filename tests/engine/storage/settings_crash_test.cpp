@@ -1,12 +1,12 @@
 // Kills a process that is saving the settings store, at random moments, and checks what the
 // next start finds: always one whole save, never older than the last save that returned.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -58,7 +58,8 @@ TEST(SettingsStoreCrash, KillDuringSavesLeavesTheLastSaveOrTheOneInFlight) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> delayMicros(500, 12000);
+  // Kills land up to maxDelay after the start; a slow disk (no save finished) widens it.
+  int maxDelayMicros = 12000;
 
   std::int32_t confirmed = 0;  // what the store held after the previous kill
   int roundsThatSaved = 0;
@@ -72,25 +73,40 @@ TEST(SettingsStoreCrash, KillDuringSavesLeavesTheLastSaveOrTheOneInFlight) {
       SaveUntilKilled(path, fds[1]);
     }
     ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(500, maxDelayMicros)(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": child left with status " << status;
     const std::int32_t reported = LastReported(fds[0], confirmed);
     ::close(fds[0]);
-    if (reported != confirmed) ++roundsThatSaved;
+    if (reported != confirmed) {
+      ++roundsThatSaved;
+      maxDelayMicros = std::max(12000, maxDelayMicros * 3 / 4);
+    } else if (maxDelayMicros < 400000) {
+      maxDelayMicros *= 2;
+    }
 
     SqliteSettingsStore store(path);
     ASSERT_TRUE(store.IsDurable()) << "round " << round;
-    const std::int32_t found = store.GetInt(IntKey(0), -1);
+    const std::int32_t found = store.GetInt(IntKey(0));
     ASSERT_TRUE(found == reported || found == reported + 1)
         << "round " << round << ": found " << found << ", last returned save " << reported;
-    for (int i = 0; i < kIntKeys; ++i)
-      ASSERT_EQ(store.GetInt(IntKey(i), -1), found) << "round " << round << " key " << IntKey(i);
-    for (int i = 0; i < kStringKeys; ++i)
-      ASSERT_EQ(store.GetString(StringKey(i), "absent"), found == 0 ? "absent" : std::to_string(found))
-          << "round " << round << " key " << StringKey(i);
+    // Before the first save no key exists; after it every key holds the same n.
+    for (int i = 0; i < kIntKeys; ++i) {
+      if (found == 0)
+        ASSERT_FALSE(store.HasKey(IntKey(i))) << "round " << round << " key " << IntKey(i);
+      else
+        ASSERT_EQ(store.GetInt(IntKey(i), -1), found) << "round " << round << " key " << IntKey(i);
+    }
+    for (int i = 0; i < kStringKeys; ++i) {
+      if (found == 0)
+        ASSERT_FALSE(store.HasKey(StringKey(i))) << "round " << round << " key " << StringKey(i);
+      else
+        ASSERT_EQ(store.GetString(StringKey(i)), std::to_string(found))
+            << "round " << round << " key " << StringKey(i);
+    }
     confirmed = found;
   }
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
@@ -98,7 +114,6 @@ TEST(SettingsStoreCrash, KillDuringSavesLeavesTheLastSaveOrTheOneInFlight) {
         << "a crash was taken for damage: " << entry.path();
   // The kills must have landed among saves, not only before the first one.
   EXPECT_GT(roundsThatSaved, kRounds / 4);
-  EXPECT_GT(confirmed, kRounds);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ struct DamagedCase {
 };
 
 const DamagedCase kDamaged[] = {
-    {"TextFile", [](const ScratchDir&, const std::string& p) { WriteFile(p, "Sound=1\nMusic=0\n"); }},
+    {"TextFile",
+     [](const ScratchDir&, const std::string& p) { WriteFile(p, "Sound=1\nMusic=0\n"); }},
     {"RandomBytes",
      [](const ScratchDir&, const std::string& p) { WriteFile(p, RandomBytes(10000, 7)); }},
     {"SqliteHeaderThenGarbage",
@@ -160,9 +161,9 @@ TEST(SqliteSettingsStore, TruncationAtAnyLengthNeverLosesTheFileOrShowsWrongValu
   ScratchDir dir;
   const std::string bytes = RealStoreBytes(dir);
   const std::string path = dir.File("settings.db");
-  for (std::size_t length : {std::size_t{0}, std::size_t{10}, std::size_t{100}, std::size_t{4095},
-                             std::size_t{4096}, std::size_t{4097}, std::size_t{8192},
-                             bytes.size() - 4096, bytes.size() - 1}) {
+  for (std::size_t length :
+       {std::size_t{0}, std::size_t{10}, std::size_t{100}, std::size_t{4095}, std::size_t{4096},
+        std::size_t{4097}, std::size_t{8192}, bytes.size() - 4096, bytes.size() - 1}) {
     SCOPED_TRACE("length " + std::to_string(length));
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
       if (entry.path().filename() != "model.db") std::filesystem::remove(entry.path());

@@ -38,10 +38,10 @@ TEST(TextResource, NamesThatAreNoPlainFileNameAreRefused) {
   std::filesystem::create_directories(root.Path() / "resources" / "sub");
   WriteFile(root.File("resources/sub/inner.xml"), "inner");
   ScopedEnv env("TEMPEST_ASSETS_DIR", root.Path().string());
-  for (const std::string& name : {std::string(""), std::string(".."), std::string("../secret"),
-                                 std::string("sub/inner"), std::string("sub\\inner"),
-                                 std::string("/etc/passwd"), std::string("x..y"),
-                                 std::string("inner\0x", 7)}) {
+  for (const std::string& name :
+       {std::string(""), std::string(".."), std::string("../secret"), std::string("sub/inner"),
+        std::string("sub\\inner"), std::string("/etc/passwd"), std::string("x..y"),
+        std::string("inner\0x", 7)}) {
     LogRing::Clear();
     EXPECT_EQ(LoadTextResource(name), std::nullopt) << name;
     EXPECT_TRUE(LogRing::Contains("refused the name")) << name;
