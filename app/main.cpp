@@ -6,11 +6,14 @@
 #include "engine/core/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/user_paths.h"
+#include "engine/storage/sqlite_settings_store.h"
 
 namespace {
 
 struct Options {
   bool headless = false;
+  std::string dataDir;
   int frames = 600;
   std::uint64_t seed = 1;
 };
@@ -32,7 +35,10 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", o.headless, "Run without a window");
   app.add_option("--frames", o.frames, "Ticks to run headless")->check(CLI::NonNegativeNumber);
   app.add_option("--seed", o.seed, "Seed of the game's random source");
+  app.add_option("--data-dir", o.dataDir, "Folder for saved settings and replays");
   CLI11_PARSE(app, argc, argv);
+  if (!o.dataDir.empty()) tempest::engine::SetUserDataDirOverride(o.dataDir);
+  tempest::engine::SetSettings(std::make_unique<tempest::engine::SqliteSettingsStore>());
   if (o.headless) return RunHeadless(o);
   std::puts("The window is not built yet: run with --headless.");
   return 1;
