@@ -1,0 +1,96 @@
+#pragma once
+// RendererSystem: the frame system that advances particles, works out which renderers the
+// cameras see (becomes-invisible callbacks), and draws every camera, then the overlays.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_system.h"
+#include "engine/core/ref.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_queue.h"
+
+namespace tempest::engine {
+
+class Camera;
+class Renderer;
+class ParticleSystem;
+class SpriteLibrary;
+class World;
+
+class RendererSystem : public FrameSystem, private TextureResolver {
+ public:
+  /// Draws through `backend` (the null backend when none) with sprites from `sprites` (the
+  /// current library when null). Add it to the world before objects that render.
+  explicit RendererSystem(std::unique_ptr<RenderBackend> backend = nullptr,
+                          SpriteLibrary* sprites = nullptr);
+  ~RendererSystem() override;
+
+  /// Step 7: particles advance, then visibility and its callbacks.
+  void AfterLateUpdate() override;
+  /// Step 7: every camera by depth, the world overlay through the main camera, the screen
+  /// overlay, the after-draw hook, then any asked-for screenshot and the present.
+  void Draw() override;
+
+  RenderBackend& backend() { return *backend_; }
+  SpriteLibrary* sprites() const { return sprites_; }
+
+  /// Lines and boxes in world units, drawn over the game through the main camera; cleared
+  /// after each frame is drawn.
+  DrawList& worldOverlay() { return worldOverlay_; }
+  /// Quads in picture pixels (top-left origin, y down), drawn over everything; cleared after
+  /// each frame is drawn.
+  DrawList& screenOverlay() { return screenOverlay_; }
+  /// Runs after the overlays and before the present (the developer overlay's own drawing).
+  void SetAfterDrawHook(std::function<void()> hook) { afterDraw_ = std::move(hook); }
+
+  /// Draws the current state again and writes it as a PNG; false (logged) when it cannot.
+  bool SaveScreenshot(const std::string& path);
+  /// Writes a PNG of the next frame drawn, before it is shown.
+  void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+
+  /// The picture inside the output (output pixels, y down): 16:9, centred, bars around it.
+  Rect pictureRect() const;
+  /// Every enabled camera, lowest depth first.
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+
+  /// What the last drawn frame did.
+  struct Stats {
+    int cameras = 0, quads = 0, batches = 0, culled = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+  // Registration by the components themselves (OnEnable / OnDisable).
+  void Add(Renderer* renderer);
+  void Remove(Renderer* renderer);
+  void Add(Camera* camera);
+  void Remove(Camera* camera);
+  /// The next seed for a particle system that has none of its own.
+  std::uint64_t NextParticleSeed() { return ++particleSeeds_ * 0x9E3779B97F4A7C15ull; }
+
+ private:
+  TextureId Resolve(TextureId id) const override;
+  void UploadAtlas();
+  void DrawScene();
+  void DrawOverlay(const DrawList& list, bool worldSpace, const Camera* camera);
+  void SortCameras();
+
+  std::unique_ptr<RenderBackend> backend_;
+  SpriteLibrary* sprites_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  bool camerasDirty_ = false;
+  std::vector<TextureId> pageTextures_;
+  RenderQueue queue_;
+  DrawList worldOverlay_, screenOverlay_;
+  std::vector<Ref<Renderer>> becameInvisible_;
+  std::function<void()> afterDraw_;
+  std::string screenshotPath_;
+  std::uint64_t particleSeeds_ = 0;
+  std::uint64_t cameraSerials_ = 0;
+  Stats stats_;
+};
+
+}  // namespace tempest::engine

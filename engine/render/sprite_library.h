@@ -1,0 +1,81 @@
+#pragma once
+// SpriteLibrary: every sprite of the run by name, packed into atlas pages with a shelf packer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace tempest::engine {
+
+class ArtLibrary;  // engine/render/art: the procedural art
+
+/// CPU pixels of one atlas page (RGBA, straight alpha, rows from the top); the backend uploads
+/// the dirty part before drawing.
+struct AtlasPage {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  /// Packing state: shelves fill left to right, then a new shelf starts below.
+  int shelfY = 0, shelfHeight = 0, cursorX = 0;
+  /// Rows [dirtyY0, dirtyY1) changed since the last upload; empty when equal.
+  int dirtyY0 = 0, dirtyY1 = 0;
+  bool dirty() const { return dirtyY1 > dirtyY0; }
+};
+
+class SpriteLibrary {
+ public:
+  /// Pages are this square size; a larger image gets a page of its own.
+  static constexpr int kPageSize = 2048;
+  /// Transparent gap around each sprite (its edge pixels are repeated into it) so filtering never
+  /// picks up a neighbour.
+  static constexpr int kPadding = 2;
+
+  SpriteLibrary();
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  /// The library in use: the one made last, or the one made current.
+  static SpriteLibrary* Current();
+  void MakeCurrent();
+
+  /// Packs an RGBA image (rows from the top) as a named sprite. A name already present keeps
+  /// its first sprite (logged); an empty or malformed image gives null (logged).
+  const Sprite* Add(std::string name, int width, int height, const std::uint8_t* rgba,
+                    glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+  /// Packs every image of the art library under its own name.
+  void AddArt(const ArtLibrary& art);
+  /// The sprite with this name, or null.
+  const Sprite* Find(std::string_view name) const;
+  /// The sprite with this name; a missing one is logged (once per name) and gives null.
+  const Sprite* Get(std::string_view name) const;
+  /// A white copy of `sprite` keeping its alpha, made on first use (the ghost material's flash).
+  const Sprite* Silhouette(const Sprite& sprite);
+
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  AtlasPage& page(int i) { return *pages_[i]; }
+  const AtlasPage& page(int i) const { return *pages_[i]; }
+  int spriteCount() const { return static_cast<int>(sprites_.size()); }
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  /// Finds room for a w×h block (padding included) and returns its page and corner.
+  void Place(int w, int h, int& pageIndex, int& x, int& y);
+  const Sprite* Insert(std::string name, int width, int height, const std::uint8_t* rgba,
+                       glm::vec2 pivot, float pixelsPerUnit, bool silhouette);
+
+  std::vector<std::unique_ptr<AtlasPage>> pages_;
+  std::vector<std::unique_ptr<Sprite>> sprites_;
+  std::unordered_map<std::string, const Sprite*, NameHash, std::equal_to<>> byName_;
+  std::unordered_map<const Sprite*, const Sprite*> silhouettes_;
+  mutable std::unordered_map<std::string, bool, NameHash, std::equal_to<>> reportedMissing_;
+  SpriteLibrary* previous_ = nullptr;
+};
+
+}  // namespace tempest::engine

@@ -1,0 +1,35 @@
+#pragma once
+// SpriteRenderer: draws one sprite at its object's transform, tinted, flipped, sorted, through
+// its material.
+#include "engine/render/color.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace tempest::engine {
+
+class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
+ public:
+  static constexpr const char* kTypeName = "SpriteRenderer";
+
+  /// The frame shown; null draws nothing (bounds shrink to the object's position).
+  const Sprite* sprite = nullptr;
+  /// Tint and opacity, multiplied with the texture (and the material's "_Color").
+  Color color = Color::white();
+  /// Mirrors the sprite about its pivot, in the object's own space.
+  bool flipX = false;
+  bool flipY = false;
+
+  /// Shows the library sprite with this name; an unknown name is logged and the sprite kept.
+  bool SetSprite(std::string_view name);
+
+  /// The sprite's rectangle through the object's transform, as an axis-aligned box.
+  Bounds bounds() const override;
+  /// The four corners in the world (bottom-left, bottom-right, top-right, top-left of the
+  /// sprite as drawn, after flips).
+  void WorldCorners(glm::vec3 out[4]) const;
+
+ protected:
+  void Submit(RenderQueue& queue, const Camera& camera) override;
+};
+
+}  // namespace tempest::engine
