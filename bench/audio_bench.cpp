@@ -1,0 +1,39 @@
+// Audio benchmarks: how long the start-up synthesis of every clip takes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/audio/clip_library.h"
+#include "engine/audio/sound_synth.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using tempest::engine::ClipLibrary;
+
+const std::filesystem::path kSounds = std::filesystem::path(TEMPEST_SOURCE_DIR) / "assets/sounds";
+
+// What start-up pays: every recipe read and synthesised, the lazy music left for later.
+void BM_SynthesizeAllClips(benchmark::State& state) {
+  tempest::engine::LogRing::SetEcho(false);
+  for (auto _ : state) {
+    ClipLibrary library;
+    benchmark::DoNotOptimize(library.LoadDirectory(kSounds));
+  }
+  tempest::engine::LogRing::SetEcho(true);
+}
+BENCHMARK(BM_SynthesizeAllClips)->Unit(benchmark::kMillisecond);
+
+// The music loop, made on first use.
+void BM_SynthesizeMusicLoop(benchmark::State& state) {
+  tempest::engine::SoundParams params;
+  std::string error;
+  if (!tempest::engine::LoadSoundParams(kSounds / "bgm.json", params, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(tempest::engine::Synthesize(params, "bgm"));
+}
+BENCHMARK(BM_SynthesizeMusicLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
