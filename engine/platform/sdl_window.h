@@ -37,10 +37,12 @@ class SdlWindow {
   SDL_Window* native() const { return window_; }
   /// Window size in window coordinates (what mouse events use).
   glm::ivec2 size() const;
+  /// Window size in output pixels (larger than size() on high-density displays).
+  glm::ivec2 pixelSize() const;
   /// The 16:9 picture inside the window, in window coordinates.
   PixelRect picture() const;
-  /// A window point → picture pixels from the picture's top-left (outside the picture gives
-  /// values beyond its edges).
+  /// A window point (mouse coordinates) → output pixels of the picture from its top-left, the
+  /// units of Screen; points on the bars fall outside [0, width) × [0, height).
   glm::vec2 WindowToPicture(glm::vec2 windowPoint) const;
 
   bool fullscreen() const { return fullscreen_; }

@@ -22,7 +22,7 @@ class Camera : public ComponentOf<Camera> {
  public:
   static constexpr const char* kTypeName = "Camera";
 
-  Camera() = default;
+  Camera();
   Camera(const Camera& o);
   ~Camera() override;
 
@@ -72,7 +72,8 @@ class Camera : public ComponentOf<Camera> {
  private:
   friend class RendererSystem;
   float aspectOverride_ = 0.0f;
-  std::uint64_t serial_ = 0;
+  std::uint64_t serial_ = 0;       // creation order, to pick the first of equal cameras
+  RendererSystem* system_ = nullptr;  // set while registered
 };
 
 }  // namespace tempest::engine

@@ -65,7 +65,7 @@ class NullRenderBackend : public RenderBackend {
   struct Call {
     TextureId texture;
     BlendMode blend;
-    int vertexCount;
+    int indexCount;
   };
   std::vector<Call> calls;
 

@@ -59,7 +59,7 @@ class Renderer : public Component {
 
  private:
   std::shared_ptr<const Material> material_;
-  bool ownMaterial_ = false;
+  std::shared_ptr<Material> own_;  // set once material() made this renderer's copy
   bool visible_ = false;
   int sortingLayerId_ = 0;
   std::uint64_t serial_ = 0;

@@ -15,6 +15,7 @@
 namespace tempest::engine {
 
 class Camera;
+class Component;
 class Renderer;
 class ParticleSystem;
 class SpriteLibrary;
@@ -35,6 +36,9 @@ class RendererSystem : public FrameSystem, private TextureResolver {
   void Draw() override;
 
   RenderBackend& backend() { return *backend_; }
+  /// Off skips building and sending the frame (headless runs that never look at pixels);
+  /// particles, cameras and visibility still run.
+  void SetDrawEnabled(bool on) { drawEnabled_ = on; }
   SpriteLibrary* sprites() const { return sprites_; }
 
   /// Lines and boxes in world units, drawn over the game through the main camera; cleared
@@ -74,22 +78,28 @@ class RendererSystem : public FrameSystem, private TextureResolver {
   TextureId Resolve(TextureId id) const override;
   void UploadAtlas();
   void DrawScene();
-  void DrawOverlay(const DrawList& list, bool worldSpace, const Camera* camera);
+  /// Reads the picture just drawn and writes it as a PNG.
+  bool WritePicture(const std::string& path);
+  void DrawOverlay(const DrawList& list, glm::vec2 offset, glm::vec2 scale, Rect clip);
+  /// Output pixels of a camera's viewport (y down).
+  Rect ViewportOf(const Camera& camera, Rect picture) const;
   void SortCameras();
 
   std::unique_ptr<RenderBackend> backend_;
   SpriteLibrary* sprites_;
   std::vector<Renderer*> renderers_;
+  std::vector<ParticleSystem*> particles_;
   std::vector<Camera*> cameras_;
-  bool camerasDirty_ = false;
+  bool drawEnabled_ = true;
   std::vector<TextureId> pageTextures_;
   RenderQueue queue_;
   DrawList worldOverlay_, screenOverlay_;
   std::vector<Ref<Renderer>> becameInvisible_;
+  std::vector<Component*> hookTargets_;
+  std::vector<Vertex> overlayVertices_;
   std::function<void()> afterDraw_;
   std::string screenshotPath_;
   std::uint64_t particleSeeds_ = 0;
-  std::uint64_t cameraSerials_ = 0;
   Stats stats_;
 };
 

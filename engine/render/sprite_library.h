@@ -11,7 +11,10 @@
 
 namespace tempest::engine {
 
+namespace art {
 class ArtLibrary;  // engine/render/art: the procedural art
+struct Image;
+}  // namespace art
 
 /// CPU pixels of one atlas page (RGBA, straight alpha, rows from the top); the backend uploads
 /// the dirty part before drawing.
@@ -46,8 +49,10 @@ class SpriteLibrary {
   /// its first sprite (logged); an empty or malformed image gives null (logged).
   const Sprite* Add(std::string name, int width, int height, const std::uint8_t* rgba,
                     glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
-  /// Packs every image of the art library under its own name.
-  void AddArt(const ArtLibrary& art);
+  /// Packs an art image under `name`, keeping its pivot and scale.
+  const Sprite* Add(std::string name, const art::Image& image);
+  /// Packs every image of the art library under its own name, tallest first (tighter shelves).
+  void AddArt(const art::ArtLibrary& art);
   /// The sprite with this name, or null.
   const Sprite* Find(std::string_view name) const;
   /// The sprite with this name; a missing one is logged (once per name) and gives null.
@@ -68,7 +73,7 @@ class SpriteLibrary {
   /// Finds room for a w×h block (padding included) and returns its page and corner.
   void Place(int w, int h, int& pageIndex, int& x, int& y);
   const Sprite* Insert(std::string name, int width, int height, const std::uint8_t* rgba,
-                       glm::vec2 pivot, float pixelsPerUnit, bool silhouette);
+                       glm::vec2 pivot, float pixelsPerUnit);
 
   std::vector<std::unique_ptr<AtlasPage>> pages_;
   std::vector<std::unique_ptr<Sprite>> sprites_;

@@ -1,0 +1,162 @@
+#include "engine/render/sprite_library.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/render/art/image.h"
+
+namespace tempest::engine {
+namespace {
+SpriteLibrary* gCurrent = nullptr;
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() : previous_(gCurrent) { gCurrent = this; }
+
+SpriteLibrary::~SpriteLibrary() {
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+SpriteLibrary* SpriteLibrary::Current() { return gCurrent; }
+void SpriteLibrary::MakeCurrent() { gCurrent = this; }
+
+const Sprite* SpriteLibrary::Add(std::string name, int width, int height,
+                                 const std::uint8_t* rgba, glm::vec2 pivot, float pixelsPerUnit) {
+  if (auto it = byName_.find(name); it != byName_.end()) {
+    Log("Render: sprite \"" + name + "\" added twice; keeping the first");
+    return it->second;
+  }
+  if (width <= 0 || height <= 0 || !rgba || !(pixelsPerUnit > 0.0f)) {
+    Log("Render: sprite \"" + name + "\" has no pixels or a bad scale; skipped");
+    return nullptr;
+  }
+  const Sprite* s = Insert(std::move(name), width, height, rgba, pivot, pixelsPerUnit);
+  byName_.emplace(s->name, s);
+  return s;
+}
+
+const Sprite* SpriteLibrary::Add(std::string name, const art::Image& image) {
+  if (image.empty() || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) {
+    Log("Render: art image \"" + name + "\" is empty or short of pixels; skipped");
+    return nullptr;
+  }
+  // Art pivots count from the top-left, y down; sprite pivots from the bottom-left, y up.
+  return Add(std::move(name), image.width, image.height,
+             reinterpret_cast<const std::uint8_t*>(image.pixels.data()),
+             {image.pivot.x, 1.0f - image.pivot.y}, image.pixelsPerUnit);
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const Sprite* SpriteLibrary::Get(std::string_view name) const {
+  if (const Sprite* s = Find(name)) return s;
+  if (reportedMissing_.find(name) == reportedMissing_.end()) {
+    reportedMissing_.emplace(std::string(name), true);
+    Log("Render: no sprite named \"" + std::string(name) + "\"");
+  }
+  return nullptr;
+}
+
+const Sprite* SpriteLibrary::Silhouette(const Sprite& sprite) {
+  if (auto it = silhouettes_.find(&sprite); it != silhouettes_.end()) return it->second;
+  // Copy the sprite's pixels out of its page (rows may not be contiguous there) and whiten them.
+  const AtlasPage& src = *pages_[sprite.page];
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(sprite.pw) * sprite.ph * 4);
+  for (int row = 0; row < sprite.ph; ++row) {
+    const std::uint8_t* in = &src.pixels[(static_cast<std::size_t>(sprite.py + row) * src.width + sprite.px) * 4];
+    std::uint8_t* out = &pixels[static_cast<std::size_t>(row) * sprite.pw * 4];
+    for (int x = 0; x < sprite.pw; ++x) {
+      out[x * 4 + 0] = out[x * 4 + 1] = out[x * 4 + 2] = 255;
+      out[x * 4 + 3] = in[x * 4 + 3];
+    }
+  }
+  const Sprite* white = Insert(sprite.name + "#silhouette", sprite.pw, sprite.ph, pixels.data(),
+                               sprite.pivot, sprite.pixelsPerUnit);
+  silhouettes_.emplace(&sprite, white);
+  return white;
+}
+
+void SpriteLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
+  for (int i = 0; i < pageCount(); ++i) {
+    AtlasPage& p = *pages_[i];
+    // The open shelf, growing downward while nothing sits below it yet.
+    if (p.cursorX + w <= p.width && p.shelfY + h <= p.height) {
+      pageIndex = i;
+      x = p.cursorX;
+      y = p.shelfY;
+      p.cursorX += w;
+      p.shelfHeight = std::max(p.shelfHeight, h);
+      return;
+    }
+    // A new shelf below the open one.
+    const int nextY = p.shelfY + p.shelfHeight;
+    if (w <= p.width && nextY + h <= p.height) {
+      p.shelfY = nextY;
+      p.shelfHeight = h;
+      p.cursorX = w;
+      pageIndex = i;
+      x = 0;
+      y = nextY;
+      return;
+    }
+  }
+  auto page = std::make_unique<AtlasPage>();
+  page->width = std::max(kPageSize, w);
+  page->height = std::max(kPageSize, h);
+  page->pixels.assign(static_cast<std::size_t>(page->width) * page->height * 4, 0);
+  page->cursorX = w;
+  page->shelfHeight = h;
+  pages_.push_back(std::move(page));
+  pageIndex = pageCount() - 1;
+  x = 0;
+  y = 0;
+}
+
+const Sprite* SpriteLibrary::Insert(std::string name, int width, int height,
+                                    const std::uint8_t* rgba, glm::vec2 pivot,
+                                    float pixelsPerUnit) {
+  const int pad = kPadding;
+  int pageIndex = 0, bx = 0, by = 0;
+  Place(width + 2 * pad, height + 2 * pad, pageIndex, bx, by);
+  AtlasPage& p = *pages_[pageIndex];
+  // The image with its edge pixels repeated into the padding, so a filtered sample at the border
+  // reads the sprite's own edge instead of a neighbour.
+  for (int row = -pad; row < height + pad; ++row) {
+    const int srcRow = std::clamp(row, 0, height - 1);
+    std::uint8_t* out = &p.pixels[(static_cast<std::size_t>(by + pad + row) * p.width + bx) * 4];
+    const std::uint8_t* in = rgba + static_cast<std::size_t>(srcRow) * width * 4;
+    for (int i = 0; i < pad; ++i) std::memcpy(out + i * 4, in, 4);
+    std::memcpy(out + pad * 4, in, static_cast<std::size_t>(width) * 4);
+    for (int i = 0; i < pad; ++i)
+      std::memcpy(out + (pad + width + i) * 4, in + (width - 1) * 4, 4);
+  }
+  const int y0 = by, y1 = by + height + 2 * pad;
+  if (p.dirty()) {
+    p.dirtyY0 = std::min(p.dirtyY0, y0);
+    p.dirtyY1 = std::max(p.dirtyY1, y1);
+  } else {
+    p.dirtyY0 = y0;
+    p.dirtyY1 = y1;
+  }
+
+  auto s = std::make_unique<Sprite>();
+  s->name = std::move(name);
+  s->page = pageIndex;
+  s->px = bx + pad;
+  s->py = by + pad;
+  s->pw = width;
+  s->ph = height;
+  s->u0 = static_cast<float>(s->px) / p.width;
+  s->v0 = static_cast<float>(s->py) / p.height;
+  s->u1 = static_cast<float>(s->px + width) / p.width;
+  s->v1 = static_cast<float>(s->py + height) / p.height;
+  s->pivot = pivot;
+  s->pixelsPerUnit = pixelsPerUnit;
+  sprites_.push_back(std::move(s));
+  return sprites_.back().get();
+}
+
+}  // namespace tempest::engine
