@@ -4,7 +4,7 @@
 // the developer overlay.
 //
 //   void VisitFields(FieldVisitor& v) override {
-//     v.Field("speed", speed);        // numbers, bools, strings, vec2/vec3, Color
+//     v.Field("speed", speed);        // numbers, bools, strings, vec2/vec3, Color (render's)
 //     v.Field("mode", mode);          // an enum with an EnumNames table, by name
 //     v.Field("skills", skills);      // std::vector / std::array of any field kind
 //     v.Field("config", config);      // AssetRef<T>: a shared asset by path
@@ -23,13 +23,16 @@
 #include <glm/glm.hpp>
 
 #include "engine/content/asset.h"
-#include "engine/content/color.h"
 #include "engine/content/enum_names.h"
 #include "engine/content/named_ref.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
 namespace tempest::engine {
+
+// The colour type is render's (engine/render/color.h, four floats r, g, b, a); reflection
+// needs only its channels, so content does not stand on render.
+struct Color;
 
 /// How a Ref<T> field is read and written without knowing T.
 struct ObjectRefOps {
@@ -151,7 +154,7 @@ class FieldVisitor {
   virtual void VisitString(const char*, std::string&) {}
   virtual void VisitVec2(const char*, glm::vec2&) {}
   virtual void VisitVec3(const char*, glm::vec3&) {}
-  virtual void VisitColor(const char*, Color&) {}
+  virtual void VisitColor(const char*, float& /*r*/, float& /*g*/, float& /*b*/, float& /*a*/) {}
   virtual void VisitEnum(const char*, std::int64_t&, EnumNameTable) {}
   virtual void VisitNamedRef(const char*, std::string&, NamedRefKind) {}
   virtual void VisitAssetRef(const char*, AssetRefBase&) {}
@@ -176,7 +179,7 @@ void FieldVisitor::Field(const char* name, T& v) {
   else if constexpr (std::is_same_v<T, std::string>) VisitString(name, v);
   else if constexpr (std::is_same_v<T, glm::vec2>) VisitVec2(name, v);
   else if constexpr (std::is_same_v<T, glm::vec3>) VisitVec3(name, v);
-  else if constexpr (std::is_same_v<T, Color>) VisitColor(name, v);
+  else if constexpr (std::is_same_v<T, Color>) VisitColor(name, v.r, v.g, v.b, v.a);
   else if constexpr (NamedEnum<T>) {
     auto raw = static_cast<std::int64_t>(v);
     VisitEnum(name, raw, EnumNames(T{}));

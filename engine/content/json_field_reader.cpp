@@ -166,8 +166,8 @@ int HexDigit(char c) {
   return -1;
 }
 
-// "#RRGGBB" or "#RRGGBBAA".
-bool ParseHexColor(std::string_view s, Color& out) {
+// "#RRGGBB" or "#RRGGBBAA" into r, g, b, a.
+bool ParseHexColor(std::string_view s, float (&out)[4]) {
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
   float c[4] = {1, 1, 1, 1};
   for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
@@ -175,23 +175,24 @@ bool ParseHexColor(std::string_view s, Color& out) {
     if (hi < 0 || lo < 0) return false;
     c[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
   }
-  out = {c[0], c[1], c[2], c[3]};
+  std::copy(c, c + 4, out);
   return true;
 }
 
 }  // namespace
 
-void JsonFieldReader::VisitColor(const char* name, Color& v) {
+void JsonFieldReader::VisitColor(const char* name, float& r, float& g, float& b, float& a) {
   const Json* j = Enter(name);
   if (!j) return;
-  float f[4] = {1, 1, 1, 1};
-  Color c;
-  if (ReadNumbers(*j, f, 3, 4))
-    v = {f[0], f[1], f[2], f[3]};
-  else if (j->is_string() && ParseHexColor(j->get<std::string>(), c))
-    v = c;
-  else
+  float f[4] = {1, 1, 1, 1};  // [r, g, b] is opaque
+  if (ReadNumbers(*j, f, 3, 4) || (j->is_string() && ParseHexColor(j->get<std::string>(), f))) {
+    r = f[0];
+    g = f[1];
+    b = f[2];
+    a = f[3];
+  } else {
     Expected("a colour: [r, g, b, a] from 0 to 1, or \"#RRGGBBAA\"", *j);
+  }
   Leave();
 }
 

@@ -60,7 +60,7 @@ class JsonFieldReader final : public FieldVisitor {
   void VisitString(const char* name, std::string& v) override;
   void VisitVec2(const char* name, glm::vec2& v) override;
   void VisitVec3(const char* name, glm::vec3& v) override;
-  void VisitColor(const char* name, Color& v) override;
+  void VisitColor(const char* name, float& r, float& g, float& b, float& a) override;
   void VisitEnum(const char* name, std::int64_t& v, EnumNameTable names) override;
   void VisitNamedRef(const char* name, std::string& v, NamedRefKind kind) override;
   void VisitAssetRef(const char* name, AssetRefBase& ref) override;

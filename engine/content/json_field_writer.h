@@ -33,7 +33,9 @@ class JsonFieldWriter final : public FieldVisitor {
   void VisitString(const char* name, std::string& v) override { Put(name, v); }
   void VisitVec2(const char* name, glm::vec2& v) override { Put(name, Json::array({v.x, v.y})); }
   void VisitVec3(const char* name, glm::vec3& v) override { Put(name, Json::array({v.x, v.y, v.z})); }
-  void VisitColor(const char* name, Color& v) override { Put(name, Json::array({v.r, v.g, v.b, v.a})); }
+  void VisitColor(const char* name, float& r, float& g, float& b, float& a) override {
+    Put(name, Json::array({r, g, b, a}));
+  }
   void VisitEnum(const char* name, std::int64_t& v, EnumNameTable names) override;
   void VisitNamedRef(const char* name, std::string& v, NamedRefKind) override;
   void VisitAssetRef(const char* name, AssetRefBase& ref) override;

@@ -3,12 +3,14 @@
 namespace tempest::engine {
 namespace {
 
-// Looks only at operations: every other field kind falls through the visitor's no-ops.
+// Looks only at operations: every other field kind falls through the visitor's no-ops. The
+// last declaration wins, so a subclass that declares its base's name after the base's fields
+// answers with its own.
 class OperationFinder final : public FieldVisitor {
  public:
   explicit OperationFinder(std::string_view name) : name_(name) {}
   void VisitOperation(const char* name, const OperationBinding& op) override {
-    if (!found && name_ == name) found = op;
+    if (name_ == name) found = op;
   }
   std::optional<OperationBinding> found;
 

@@ -10,7 +10,7 @@
 
 namespace tempest::engine {
 
-/// The operation `name` that `component` declares, bound to it, or nothing.
+/// The operation `name` that `component` declares (its last declaration), bound to it, or nothing.
 std::optional<OperationBinding> FindOperation(Component& component, std::string_view name);
 
 /// Calls `name` on every enabled component of `object` that declares it, in component order;
