@@ -181,6 +181,7 @@ void RendererSystem::DrawScene() {
       }
       r->Submit(queue_, *camera);
     }
+    UploadAtlas();  // submitting may have made silhouettes
     queue_.Flush(*backend_, *this);
     stats_.quads += queue_.quadCount();
     stats_.batches += queue_.batchCount();

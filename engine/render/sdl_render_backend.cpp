@@ -29,6 +29,17 @@ SDL_Rect ToSdl(Rect r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Untextured triangles sample this. It is large rather than 1×1 because SDL's software renderer
+// draws an axis-aligned quad as a copy whose source rectangle it scales down with the clip; a
+// one-pixel source rounds to nothing and the clipped quad vanishes.
+SDL_Texture* MakeWhite(SDL_Renderer* renderer) {
+  constexpr int kSize = 256;
+  const std::vector<std::uint8_t> white(kSize * kSize * 4, 255);
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+  if (t) SDL_UpdateTexture(t, nullptr, white.data(), kSize * 4);
+  return t;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SdlWindow& window, bool vsync) {
@@ -45,9 +56,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SdlWindow& window,
   std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
   b->window_ = &window;
   b->renderer_ = renderer;
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  b->white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  SDL_UpdateTexture(b->white_, nullptr, white, 4);
+  b->white_ = MakeWhite(renderer);
   return b;
 }
 
@@ -66,9 +75,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int hei
   std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
   b->surface_ = surface;
   b->renderer_ = renderer;
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  b->white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  SDL_UpdateTexture(b->white_, nullptr, white, 4);
+  b->white_ = MakeWhite(renderer);
   return b;
 }
 

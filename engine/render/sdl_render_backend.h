@@ -44,7 +44,7 @@ class SdlRenderBackend : public RenderBackend {
   SdlWindow* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen target
-  SDL_Texture* white_ = nullptr;    // 1×1 white for untextured triangles
+  SDL_Texture* white_ = nullptr;    // sampled by untextured triangles
   std::unordered_map<TextureId, SDL_Texture*> textures_;
   TextureId lastTexture_ = 0;
 };
