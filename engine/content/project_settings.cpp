@@ -9,7 +9,7 @@ template <class List>
 void ReportDuplicates(const List& names, const char* field, ContentIssues& issues) {
   for (std::size_t i = 0; i < names.size(); ++i)
     for (std::size_t j = 0; j < i; ++j)
-      if (names[i] == names[j])
+      if (!names[i].empty() && names[i] == names[j])
         issues.Add(std::string("/") + field + "/" + std::to_string(i),
                    "\"" + names[i] + "\" is already listed at " + std::to_string(j));
 }
@@ -47,6 +47,7 @@ void ProjectSettings::AfterLoad(ContentIssues& issues) {
 }
 
 int ProjectSettings::LayerIndex(std::string_view name) const {
+  if (name.empty()) return -1;  // an empty entry is an unused index
   auto it = std::find(layers.begin(), layers.end(), name);
   return it == layers.end() ? -1 : static_cast<int>(it - layers.begin());
 }

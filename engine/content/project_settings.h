@@ -19,6 +19,7 @@ class ProjectSettings : public DataAssetOf<ProjectSettings> {
   static constexpr int kMaxLayers = 32;
 
   std::vector<std::string> buildScenes;
+  /// Layer names by index; "" leaves an index unused.
   std::vector<std::string> layers = {"Default", "TransparentFX", "IgnoreRaycast", "Water", "UI"};
   /// Layer pairs that do not collide (order within a pair does not matter).
   std::vector<std::array<std::string, 2>> ignoredCollisions;
