@@ -75,9 +75,11 @@ std::vector<ContentError> CheckContent(const std::string& dir, std::vector<Conte
   std::sort(files.begin(), files.end());
   cache.project();  // first, so its own errors lead and every file sees its names
   for (const std::string& f : files) CheckFile(cache, f, std::filesystem::path(dir) / f);
-  for (const std::string& scene : cache.project().buildScenes)
-    if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / SceneFilePath(scene), ec))
-      cache.AddPending({"project.json", "/buildScenes", "scene " + SceneFilePath(scene) + " is not shipped yet"});
+  const std::vector<std::string>& scenes = cache.project().buildScenes;
+  for (std::size_t i = 0; i < scenes.size(); ++i)
+    if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / SceneFilePath(scenes[i]), ec))
+      cache.AddPending({"project.json", "/buildScenes/" + std::to_string(i),
+                        "scene " + SceneFilePath(scenes[i]) + " is not shipped yet"});
   std::vector<ContentError> errors = cache.errors();
   std::stable_sort(errors.begin(), errors.end(),
                    [](const ContentError& a, const ContentError& b) { return a.file < b.file; });
