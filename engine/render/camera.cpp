@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/field_visitor.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer_system.h"
@@ -62,6 +63,18 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
   const Rect px = pixelRect();
   return ViewportToWorldPoint({(screen.x - px.x) / px.width, (screen.y - px.y) / px.height, screen.z});
+}
+
+void Camera::VisitFields(FieldVisitor& v) {
+  v.Field("orthographic", orthographic);
+  v.Field("orthographicSize", orthographicSize);
+  v.Field("depth", depth);
+  v.Field("backgroundColor", backgroundColor);
+  v.Field("clearFlags", clearFlags);
+  auto mask = static_cast<std::int32_t>(cullingMask);  // all 32 bits, -1 for every layer
+  v.Field("cullingMask", mask);
+  cullingMask = static_cast<std::uint32_t>(mask);
+  v.Field("rect", rect);
 }
 
 void Camera::OnEnable() {

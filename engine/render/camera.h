@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/content/enum_names.h"
 #include "engine/core/component.h"
 #include "engine/render/color.h"
 #include "engine/render/rect.h"
@@ -17,6 +18,10 @@ enum class CameraClearFlags {
   SolidColor,  // fill the camera's viewport with backgroundColor first
   Nothing,     // draw over what earlier cameras drew (overlay cameras)
 };
+inline EnumNameTable EnumNames(CameraClearFlags) {
+  static constexpr EnumName k[] = {{"SolidColor", 0}, {"Nothing", 1}};
+  return k;
+}
 
 class Camera : public ComponentOf<Camera> {
  public:
@@ -66,6 +71,7 @@ class Camera : public ComponentOf<Camera> {
   /// Every enabled camera of the current world, lowest depth first (stable for equal depths).
   static const std::vector<Camera*>& allCameras();
 
+  void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/field_visitor.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/render_queue.h"
@@ -22,6 +23,40 @@ float Pick(Random& random, const FloatRange& range) {
 
 ParticleSystem::ParticleSystem() {
   if (SortingLayers::Has("Effect")) SetSortingLayerName("Effect");
+}
+
+void ParticleSystem::VisitFields(FieldVisitor& v) {
+  Renderer::VisitFields(v);
+  v.Field("duration", duration);
+  v.Field("loop", loop);
+  v.Field("playOnAwake", playOnAwake);
+  v.Field("startLifetime", startLifetime);
+  v.Field("startSpeed", startSpeed);
+  v.Field("startSize", startSize);
+  v.Field("startRotation", startRotation);
+  v.Field("startColor", startColor);
+  v.Field("gravityModifier", gravityModifier);
+  v.Field("useUnscaledTime", useUnscaledTime);
+  v.Field("simulationSpace", simulationSpace);
+  v.Field("maxParticles", maxParticles);
+  v.Field("rateOverTime", rateOverTime);
+  v.Field("bursts", bursts);
+  v.Field("shapeRadius", shapeRadius);
+  v.Field("direction", direction);
+  v.Field("spreadAngle", spreadAngle);
+  v.Field("sizeOverLifetimeStart", sizeOverLifetimeStart);
+  v.Field("sizeOverLifetimeEnd", sizeOverLifetimeEnd);
+  v.Field("colorOverLifetimeStart", colorOverLifetimeStart);
+  v.Field("colorOverLifetimeEnd", colorOverLifetimeEnd);
+  SpriteRef ref{sprite ? sprite->name : std::string()};
+  v.Field("sprite", ref);
+  if (v.Reads()) {
+    SpriteLibrary* library = SpriteLibrary::Current();
+    sprite = ref.empty() || !library ? nullptr : library->Get(ref.name);
+  }
+  auto seed = static_cast<std::int32_t>(randomSeed);
+  v.Field("randomSeed", seed);
+  randomSeed = static_cast<std::uint32_t>(seed);
 }
 
 void ParticleSystem::Awake() {

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/content/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/render/color.h"
 #include "engine/render/renderer.h"
@@ -18,12 +19,21 @@ struct FloatRange {
   constexpr FloatRange() = default;
   constexpr FloatRange(float v) : min(v), max(v) {}  // NOLINT: a constant reads as a range
   constexpr FloatRange(float lo, float hi) : min(lo), max(hi) {}
+  template <class Visitor>
+  void VisitFields(Visitor& v) {
+    v.Field("min", min);
+    v.Field("max", max);
+  }
 };
 
 enum class ParticleSimulationSpace {
   Local,  // particles move with the emitter's object
   World,  // particles stay where they were born
 };
+inline EnumNameTable EnumNames(ParticleSimulationSpace) {
+  static constexpr EnumName k[] = {{"Local", 0}, {"World", 1}};
+  return k;
+}
 
 class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
  public:
@@ -33,6 +43,11 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
   struct Burst {
     float time = 0.0f;
     int count = 0;
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+      v.Field("time", time);
+      v.Field("count", count);
+    }
   };
 
   ParticleSystem();
@@ -110,6 +125,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
 
   Bounds bounds() const override;
 
+  void VisitFields(FieldVisitor& v) override;
   void Awake() override;
   void OnEnable() override;
 

@@ -28,6 +28,14 @@ struct Rect {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
   bool operator==(const Rect&) const = default;
+  /// Reflection (a template so this header needs no content module).
+  template <class Visitor>
+  void VisitFields(Visitor& v) {
+    v.Field("x", x);
+    v.Field("y", y);
+    v.Field("width", width);
+    v.Field("height", height);
+  }
 };
 
 /// A world-space box by centre and half size; renderers report theirs with z extent 0.

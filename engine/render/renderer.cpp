@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/content/field_visitor.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer_system.h"
 #include "engine/render/sorting_layers.h"
@@ -51,6 +52,17 @@ bool Renderer::SetMaterial(std::string_view pathOrShader) {
   if (!found) return false;
   SetSharedMaterial(std::move(found));
   return true;
+}
+
+void Renderer::VisitFields(FieldVisitor& v) {
+  std::string layer = sortingLayerName();
+  v.Field("sortingLayerName", layer);
+  v.Field("sortingOrder", sortingOrder);
+  std::string materialName = material_->name();
+  v.Field("material", materialName);
+  if (!v.Reads()) return;
+  SetSortingLayerName(layer);
+  if (materialName != material_->name()) SetMaterial(materialName);
 }
 
 void Renderer::OnEnable() {

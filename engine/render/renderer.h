@@ -49,6 +49,8 @@ class Renderer : public Component {
   /// A serial that grows with each renderer made; equal layer and order draw in this order.
   std::uint64_t creationSerial() const { return serial_; }
 
+  /// Content fields: "sortingLayerName", "sortingOrder", "material" (path or shader name).
+  void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/content/field_visitor.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -17,6 +18,31 @@ bool SpriteRenderer::SetSprite(std::string_view name) {
   }
   sprite = found;
   return true;
+}
+
+void SpriteRenderer::VisitFields(FieldVisitor& v) {
+  Renderer::VisitFields(v);
+  SpriteRef ref{sprite ? sprite->name : pendingSprite_};
+  v.Field("sprite", ref);
+  v.Field("color", color);
+  v.Field("flipX", flipX);
+  v.Field("flipY", flipY);
+  if (!v.Reads()) return;
+  pendingSprite_.clear();
+  if (ref.empty()) {
+    sprite = nullptr;
+  } else if (SpriteLibrary* library = SpriteLibrary::Current()) {
+    sprite = library->Get(ref.name);
+  } else {
+    sprite = nullptr;
+    pendingSprite_ = ref.name;
+  }
+}
+
+void SpriteRenderer::Awake() {
+  if (pendingSprite_.empty()) return;
+  if (SpriteLibrary* library = SpriteLibrary::Current()) sprite = library->Get(pendingSprite_);
+  pendingSprite_.clear();
 }
 
 void SpriteRenderer::WorldCorners(glm::vec3 out[4]) const {

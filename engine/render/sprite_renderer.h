@@ -22,6 +22,10 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
   /// Shows the library sprite with this name; an unknown name is logged and the sprite kept.
   bool SetSprite(std::string_view name);
 
+  /// Content fields: the renderer's, then "sprite" (a library name), "color", "flipX", "flipY".
+  void VisitFields(FieldVisitor& v) override;
+  void Awake() override;
+
   /// The sprite's rectangle through the object's transform, as an axis-aligned box.
   Bounds bounds() const override;
   /// The four corners in the world (bottom-left, bottom-right, top-right, top-left of the
@@ -30,6 +34,10 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
 
  protected:
   void Submit(RenderQueue& queue, const Camera& camera) override;
+
+ private:
+  /// A sprite name read before the library existed; resolved on wake.
+  std::string pendingSprite_;
 };
 
 }  // namespace tempest::engine

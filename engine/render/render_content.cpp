@@ -1,0 +1,21 @@
+#include "engine/render/render_content.h"
+
+#include "engine/content/content_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace tempest::engine {
+
+void RegisterRenderContent(ContentRegistry& registry) {
+  registry.RegisterComponent<SpriteRenderer>();
+  registry.RegisterComponent<Camera>();
+  registry.RegisterComponent<ParticleSystem>();
+  registry.SetNameCheck(NamedRefKind::Sprite, [](std::string_view name) {
+    const SpriteLibrary* library = SpriteLibrary::Current();
+    return !library || library->Find(name) != nullptr;
+  });
+}
+
+}  // namespace tempest::engine
