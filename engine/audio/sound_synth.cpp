@@ -10,17 +10,24 @@ namespace tempest::engine {
 namespace {
 
 constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
+constexpr float kInvRate = 1.0f / kRate;
 constexpr float kPi = 3.14159265f;
 constexpr int kBlock = 64;         // samples per block; sweeps and vibrato step once a block
+constexpr int kKnot = 8;           // loudness (envelope x tremolo) is exact every 8 samples, linear between
+constexpr std::array<float, kKnot> kRamp{0, 1, 2, 3, 4, 5, 6, 7};
 constexpr float kEndFade = 0.005f; // seconds faded at the very end so no clip ends on a click
 
-// Sine of a phase given in turns. A refined parabola: about 0.1% off, far below what a game
-// speaker shows, and several times cheaper than std::sin in the inner loop.
-inline float SinTurns(float turns) {
-  const float x = turns - std::floor(turns + 0.5f);  // -0.5 .. 0.5
+// Sine of a phase in turns, 0 <= p < 1. A refined parabola: about 0.1% off, far below what a
+// game speaker shows, and several times cheaper than std::sin in the inner loop.
+inline float SinPhase(float p) {
+  const float x = p < 0.5f ? p : p - 1.0f;  // -0.5 .. 0.5
   const float y = 8.0f * x - 16.0f * x * std::fabs(x);
   return 0.225f * (y * std::fabs(y) - y) + y;
 }
+
+// The same for any phase >= 0 (slow modulators). Kept out of per-sample loops: the int
+// round trip stalls them.
+inline float SinTurns(float turns) { return SinPhase(turns - static_cast<float>(static_cast<int>(turns))); }
 
 // Polynomial band-limited step: smooths the jump of a saw or square so high notes do not alias.
 inline float PolyBlep(float t, float dt) {
@@ -43,14 +50,14 @@ inline float SoftClip(float x) {
   return x * (27.0f + x2) / (27.0f + 9.0f * x2);
 }
 
-// Small, fast, seedable noise; the same seed gives the same hiss everywhere.
+// Small, fast, seedable noise; the same seed gives the same hiss everywhere. A plain LCG:
+// its low bits are poor but only the top 24 are used, and one multiply-add per sample is all
+// the inner loop can spare.
 struct Noise {
   std::uint32_t state;
-  explicit Noise(std::uint32_t seed) : state(seed ? seed : 0x9e3779b9u) {}
+  explicit Noise(std::uint32_t seed) : state(seed) {}
   float Next() {  // -1 .. 1
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
+    state = state * 1664525u + 1013904223u;
     return static_cast<float>(state >> 8) * (2.0f / 16777216.0f) - 1.0f;
   }
 };
@@ -73,7 +80,8 @@ class Filter {
   void SetCutoff(float hz) {
     hz = std::clamp(hz, 10.0f, 0.45f * kRate);
     if (!twoPole_) {
-      a_ = 1.0f - std::exp(-2.0f * kPi * hz / kRate);
+      b_ = std::exp(-2.0f * kPi * hz / kRate);
+      a_ = 1.0f - b_;
       return;
     }
     const float g = std::tan(kPi * hz / kRate);
@@ -87,7 +95,7 @@ class Filter {
     if (!twoPole_) {
       const bool high = p_.type == FilterType::HighPass;
       for (int i = 0; i < n; ++i) {
-        low_ += a_ * (x[i] - low_);
+        low_ = b_ * low_ + a_ * x[i];  // written so the state's own chain is one multiply-add
         x[i] = high ? x[i] - low_ : low_;
       }
       return;
@@ -110,7 +118,7 @@ class Filter {
  private:
   FilterParams p_;
   bool twoPole_ = false;
-  float a_ = 1.0f, low_ = 0.0f;
+  float a_ = 1.0f, b_ = 0.0f, low_ = 0.0f;
   float k_ = 1.0f, a1_ = 0.0f, a2_ = 0.0f, a3_ = 0.0f, ic1_ = 0.0f, ic2_ = 0.0f;
 };
 
@@ -118,23 +126,29 @@ class Filter {
 // decays (cubic and square), cheap enough to evaluate on every sample.
 class EnvelopeShape {
  public:
-  EnvelopeShape(const EnvelopeParams& e, float gate) : e_(e), gate_(gate), releaseFrom_(Open(gate)) {}
+  EnvelopeShape(const EnvelopeParams& e, float gate)
+      : e_(e),
+        gate_(gate),
+        invAttack_(e.attack > 0.0f ? 1.0f / e.attack : 0.0f),
+        invDecay_(e.decay > 0.0f ? 1.0f / e.decay : 0.0f),
+        invRelease_(e.release > 0.0f ? 1.0f / e.release : 0.0f),
+        releaseFrom_(Open(gate)) {}
 
   float At(float t) const {
     if (t < 0.0f) return 0.0f;
     if (t < gate_) return Open(t);
     const float r = t - gate_;
     if (r >= e_.release) return 0.0f;
-    const float k = 1.0f - r / e_.release;
+    const float k = 1.0f - r * invRelease_;
     return releaseFrom_ * k * k;
   }
 
  private:
   float Open(float t) const {
-    if (t < e_.attack) return t / e_.attack;
+    if (t < e_.attack) return t * invAttack_;
     const float u = t - e_.attack;
     if (u < e_.decay) {
-      const float k = 1.0f - u / e_.decay;
+      const float k = 1.0f - u * invDecay_;
       return e_.sustain + (1.0f - e_.sustain) * k * k * k;
     }
     return e_.sustain;
@@ -142,6 +156,7 @@ class EnvelopeShape {
 
   EnvelopeParams e_;
   float gate_;
+  float invAttack_, invDecay_, invRelease_;
   float releaseFrom_;
 };
 
@@ -164,26 +179,37 @@ struct Target {
 
 float VoiceSeconds(const VoiceParams& v, float duration) { return duration + v.envelope.release; }
 
-// Adds one oscillator copy (phase `p`, frequency `hz[i] * spread`) into `x`.
-void Oscillate(const VoiceParams& v, float& p, float spread, const float* hz, float* x, int n) {
-  const float toTurns = spread / kRate;
+// Adds one oscillator copy (phase `p`, frequency `hz[i] * spread`) into `x`; one loop per
+// wave so the inner loop does not branch on it.
+template <Wave W>
+void OscillateWave(float duty, float& p, float toTurns, const float* hz, float* x, int n) {
   for (int i = 0; i < n; ++i) {
     const float dt = std::min(0.5f, hz[i] * toTurns);
-    switch (v.wave) {
-      case Wave::Sine: x[i] += SinTurns(p); break;
-      case Wave::Saw: x[i] += 2.0f * p - 1.0f - PolyBlep(p, dt); break;
-      case Wave::Square: {
-        float q = p - v.duty;
-        if (q < 0.0f) q += 1.0f;
-        // Centred on the pulse's mean, or a narrow pulse would carry DC.
-        x[i] += (p < v.duty ? 1.0f : -1.0f) + PolyBlep(p, dt) - PolyBlep(q, dt) - (2.0f * v.duty - 1.0f);
-        break;
-      }
-      case Wave::Triangle: x[i] += 1.0f - 4.0f * std::fabs(p - 0.5f); break;
-      case Wave::Noise: break;
+    if constexpr (W == Wave::Sine) {
+      x[i] += SinPhase(p);
+    } else if constexpr (W == Wave::Saw) {
+      x[i] += 2.0f * p - 1.0f - PolyBlep(p, dt);
+    } else if constexpr (W == Wave::Square) {
+      float q = p - duty;
+      if (q < 0.0f) q += 1.0f;
+      // Centred on the pulse's mean, or a narrow pulse would carry DC.
+      x[i] += (p < duty ? 1.0f : -1.0f) + PolyBlep(p, dt) - PolyBlep(q, dt) - (2.0f * duty - 1.0f);
+    } else {
+      x[i] += 1.0f - 4.0f * std::fabs(p - 0.5f);
     }
     p += dt;
     if (p >= 1.0f) p -= 1.0f;
+  }
+}
+
+void Oscillate(const VoiceParams& v, float& p, float spread, const float* hz, float* x, int n) {
+  const float toTurns = spread / kRate;
+  switch (v.wave) {
+    case Wave::Sine: OscillateWave<Wave::Sine>(v.duty, p, toTurns, hz, x, n); break;
+    case Wave::Saw: OscillateWave<Wave::Saw>(v.duty, p, toTurns, hz, x, n); break;
+    case Wave::Square: OscillateWave<Wave::Square>(v.duty, p, toTurns, hz, x, n); break;
+    case Wave::Triangle: OscillateWave<Wave::Triangle>(v.duty, p, toTurns, hz, x, n); break;
+    case Wave::Noise: break;
   }
 }
 
@@ -205,12 +231,13 @@ void RenderVoice(const VoiceParams& v, const VoiceRun& run, const Target& out) {
   }
   const float copyGain = 1.0f / std::sqrt(static_cast<float>(copies));
 
-  double freq = v.freq * run.pitch;
+  float freq = v.freq * run.pitch;
   const bool sweeping = v.freqEnd > 0.0f;
   const int sweepSamples = v.sweepTime > 0.0f ? static_cast<int>(v.sweepTime * kRate) : total;
-  const double sweepStep = !sweeping ? 0.0
-                           : v.linearSweep ? (v.freqEnd * run.pitch - freq) / std::max(1, sweepSamples)
-                                           : std::pow(v.freqEnd / v.freq, 1.0 / std::max(1, sweepSamples));
+  const float sweepStep = !sweeping ? 0.0f
+                          : v.linearSweep ? (v.freqEnd * run.pitch - freq) / static_cast<float>(std::max(1, sweepSamples))
+                                          : static_cast<float>(std::pow(static_cast<double>(v.freqEnd) / v.freq,
+                                                                        1.0 / std::max(1, sweepSamples)));
 
   std::array<Filter, 4> filters{};
   const std::size_t filterCount = v.filters.size();
@@ -227,11 +254,21 @@ void RenderVoice(const VoiceParams& v, const VoiceRun& run, const Target& out) {
   float noiseHeld = noise.Next();
   float noisePhase = 0.0f;
 
+  auto loudness = [&](int sample) {
+    const float t = static_cast<float>(sample) * kInvRate;
+    float level = envelope.At(t);
+    if (v.tremoloDepth > 0.0f)
+      level *= 1.0f - v.tremoloDepth * 0.5f * (1.0f - SinTurns(v.tremoloRate * t + 0.25f));
+    return level;
+  };
+  float knot = loudness(0);
+
   std::array<float, kBlock> hz{};
   std::array<float, kBlock> x{};
+  std::array<float, kBlock> amp{};
   for (int b = 0; b < total; b += kBlock) {
     const int n = std::min(kBlock, total - b);
-    const float tb = static_cast<float>(b) / kRate;
+    const float tb = static_cast<float>(b) * kInvRate;
     if (b > 0)
       for (std::size_t f = 0; f < filterCount; ++f)
         if (const FilterParams& fp = v.filters[f]; fp.cutoffEnd > 0.0f)
@@ -239,17 +276,21 @@ void RenderVoice(const VoiceParams& v, const VoiceRun& run, const Target& out) {
 
     // Vibrato moves slowly enough to be set once a block (1.5 ms).
     const float vibrato = v.vibratoDepth > 0.0f ? std::exp2(v.vibratoDepth / 12.0f * SinTurns(v.vibratoRate * tb)) : 1.0f;
-    for (int i = 0; i < n; ++i) {
-      hz[static_cast<std::size_t>(i)] = static_cast<float>(freq) * vibrato;
-      if (sweeping && b + i < sweepSamples) freq = v.linearSweep ? freq + sweepStep : freq * sweepStep;
+    if (!sweeping || b >= sweepSamples) {
+      hz.fill(freq * vibrato);
+    } else {
+      for (int i = 0; i < n; ++i) {
+        hz[static_cast<std::size_t>(i)] = freq * vibrato;
+        if (b + i < sweepSamples) freq = v.linearSweep ? freq + sweepStep : freq * sweepStep;
+      }
     }
 
     x.fill(0.0f);
     if (v.wave == Wave::Noise) {
       for (int i = 0; i < n; ++i) {
-        noisePhase += hz[static_cast<std::size_t>(i)] / kRate;
+        noisePhase += hz[static_cast<std::size_t>(i)] * kInvRate;
         if (noisePhase >= 1.0f) {
-          noisePhase -= std::floor(noisePhase);
+          noisePhase -= 1.0f;  // the rate is at most the sample rate: one step at a time
           noiseHeld = noise.Next();
         }
         x[static_cast<std::size_t>(i)] = noiseHeld;
@@ -260,12 +301,21 @@ void RenderVoice(const VoiceParams& v, const VoiceRun& run, const Target& out) {
     }
     for (std::size_t f = 0; f < filterCount; ++f) filters[f].Process(x.data(), n);
 
+    // Loudness changes slowly next to the waveform, so it is worked out on knots and drawn
+    // straight between them: an eighth of the cost, and no audible difference.
+    for (int k = 0; k < n; k += kKnot) {
+      const int m = std::min(kKnot, n - k);
+      const float next = loudness(b + k + m);
+      const float step = (next - knot) / static_cast<float>(m);
+      for (int j = 0; j < m; ++j)
+        amp[static_cast<std::size_t>(k + j)] = knot + step * kRamp[static_cast<std::size_t>(j)];
+      knot = next;
+    }
+
     for (int i = 0; i < n; ++i) {
-      const float t = static_cast<float>(b + i) / kRate;
       float s = x[static_cast<std::size_t>(i)] * copyGain;
       if (drive > 0.0f) s = SoftClip(s * drive) * driveNorm;
-      if (v.tremoloDepth > 0.0f) s *= 1.0f - v.tremoloDepth * 0.5f * (1.0f - SinTurns(v.tremoloRate * t + 0.25f));
-      s *= envelope.At(t);
+      s *= amp[static_cast<std::size_t>(i)];
       long long at = first + b + i;
       if (at >= out.frames) {
         if (!out.wrap) return;
@@ -309,6 +359,7 @@ void ApplyEcho(const EchoParams& e, const Target& buf) {
   std::vector<float> line(static_cast<std::size_t>(d) * buf.channels, 0.0f);
   std::array<float, 2> dull{};
   const float a = 1.0f - e.damp * 0.85f;
+  const float b = 1.0f - a;
   for (int pass = buf.wrap ? 0 : 1; pass < 2; ++pass) {
     int pos = 0;
     for (int i = 0; i < buf.frames; ++i) {
@@ -316,7 +367,7 @@ void ApplyEcho(const EchoParams& e, const Target& buf) {
         float& slot = line[static_cast<std::size_t>(pos * buf.channels + c)];
         float& x = buf.data[static_cast<std::size_t>(i) * buf.channels + c];
         const float delayed = slot;
-        dull[static_cast<std::size_t>(c)] += a * (delayed - dull[static_cast<std::size_t>(c)]);
+        dull[static_cast<std::size_t>(c)] = b * dull[static_cast<std::size_t>(c)] + a * delayed;
         slot = x + e.feedback * dull[static_cast<std::size_t>(c)];
         if (pass == 1) x += e.mix * delayed;
       }
@@ -325,21 +376,27 @@ void ApplyEcho(const EchoParams& e, const Target& buf) {
   }
 }
 
-// Removes DC (a slow offset makes speakers thump and wastes headroom): a 12 Hz high pass.
-void RemoveDc(const Target& buf) {
+// Removes DC (a slow offset makes speakers thump and wastes headroom) with a 12 Hz high
+// pass, and returns the loudest sample left.
+float RemoveDc(const Target& buf) {
   constexpr float kR = 0.9983f;
+  float peak = 0.0f;
   for (int c = 0; c < buf.channels; ++c) {
     float x1 = 0.0f, y1 = 0.0f;
     for (int pass = buf.wrap ? 0 : 1; pass < 2; ++pass) {
       for (int i = 0; i < buf.frames; ++i) {
         float& x = buf.data[static_cast<std::size_t>(i) * buf.channels + c];
-        const float y = x - x1 + kR * y1;
+        const float y = kR * y1 + (x - x1);  // the state's own chain: one multiply-add
         x1 = x;
         y1 = y;
-        if (pass == 1) x = y;
+        if (pass == 1) {
+          x = y;
+          peak = std::max(peak, std::fabs(y));
+        }
       }
     }
   }
+  return peak;
 }
 
 void RenderSequence(const SoundParams& p, const Target& mix) {
@@ -415,19 +472,14 @@ AudioClip Synthesize(const SoundParams& p, std::string name) {
   if (p.hasSequence) RenderSequence(p, target);
   ApplyEcho(p.echo, target);
 
-  auto peakOf = [&mix] {
-    float peak = 0.0f;
-    for (float x : mix) peak = std::max(peak, std::fabs(x));
-    return peak;
-  };
   if (p.drive > 1.0f) {
-    const float peak = peakOf();
-    const float in = peak > 1e-6f ? p.drive / peak : 0.0f;
+    float loudest = 0.0f;
+    for (float x : mix) loudest = std::max(loudest, std::fabs(x));
+    const float in = loudest > 1e-6f ? p.drive / loudest : 0.0f;
     for (float& x : mix) x = SoftClip(x * in);
   }
-  RemoveDc(target);
-  const float peak = peakOf();
-  const float scale = peak > 1e-6f ? p.peak / peak : 0.0f;
+  const float peak = RemoveDc(target);
+  const float scale = peak > 1e-6f ? p.peak / peak * 32767.0f : 0.0f;
   if (!p.loop) {
     const int fade = std::min(frames, static_cast<int>(kEndFade * kRate));
     for (int i = 0; i < fade; ++i)
@@ -436,9 +488,10 @@ AudioClip Synthesize(const SoundParams& p, std::string name) {
             static_cast<float>(i) / fade;
   }
   clip.samples.resize(mix.size());
-  for (std::size_t i = 0; i < mix.size(); ++i)
-    clip.samples[i] = static_cast<std::int16_t>(
-        std::clamp(mix[i] * scale, -1.0f, 1.0f) * 32767.0f + (mix[i] < 0.0f ? -0.5f : 0.5f));
+  for (std::size_t i = 0; i < mix.size(); ++i) {
+    const float v = std::clamp(mix[i] * scale, -32767.0f, 32767.0f);
+    clip.samples[i] = static_cast<std::int16_t>(v + std::copysign(0.5f, v));  // round, no branch
+  }
   return clip;
 }
 
