@@ -53,6 +53,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SdlWindow& window,
     Log(std::string("Render: cannot create a renderer: ") + SDL_GetError());
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    Log(std::string("Render: drawing with SDL's ") + info.name + " renderer" +
+        ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync on" : ""));
   std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
   b->window_ = &window;
   b->renderer_ = renderer;
