@@ -1,0 +1,48 @@
+#pragma once
+// AnimationLibrary: loads clip and controller files from one content folder, once each, and
+// hands out the shared read-only copies.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+
+namespace tempest::engine {
+
+struct ContentError;
+class ContentIssues;
+
+class AnimationLibrary {
+ public:
+  /// A library reading files under `root` (paths are relative to it, '/'-separated). Every
+  /// problem is logged; with `errors` it is also kept there (the content check's library).
+  explicit AnimationLibrary(std::string root, std::vector<ContentError>* errors = nullptr);
+
+  /// The game's library: the clips folder of the shipped content (assets/clips).
+  static AnimationLibrary& Shared();
+
+  /// The controller at `path`, loaded on first use; null (and logged) when it cannot be.
+  std::shared_ptr<const AnimatorController> LoadController(std::string_view path);
+  /// The clip at `path`, loaded on first use; null (and logged) when it cannot be.
+  std::shared_ptr<const AnimationClip> LoadClip(std::string_view path);
+  /// Forgets what was loaded (animators keep the copies they hold).
+  void Clear();
+
+  const std::string& root() const { return root_; }
+
+ private:
+  // `namedAt` (the issues and pointer of whoever named the file) hears a missing file.
+  std::shared_ptr<const AnimationClip> LoadClipFor(std::string_view path, ContentIssues& namedAt,
+                                                   const std::string& pointer);
+
+  std::string root_;
+  std::vector<ContentError>* errors_;
+  std::vector<ContentError> logged_;  // where problems go when nobody keeps them
+  // Failures are remembered as null so a broken file is reported once, not per animator.
+  std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
+  std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
+};
+
+}  // namespace tempest::engine

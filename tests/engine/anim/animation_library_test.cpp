@@ -1,0 +1,118 @@
+#include "engine/anim/animation_library.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/anim/animation_events.h"
+#include "engine/platform/user_paths.h"
+#include "tests/engine/anim/anim_fixture.h"
+
+namespace tempest::engine {
+namespace {
+
+using testing::AnimTest;
+namespace fs = std::filesystem;
+
+// A clips folder of its own, removed afterwards.
+class ScratchClips {
+ public:
+  ScratchClips()
+      : root_(fs::temp_directory_path() / ("tempest_clips_" + std::to_string(::getpid()))) {
+    fs::create_directories(root_ / "inside");
+  }
+  ~ScratchClips() { fs::remove_all(root_); }
+  void Write(const std::string& path, const std::string& text) const {
+    std::ofstream(root_ / path) << text;
+  }
+  std::string root() const { return (root_ / "inside").string(); }
+
+ private:
+  fs::path root_;
+};
+
+TEST(AnimationLibrary, LoadsTheSampleControllerOnceAndSharesItsClips) {
+  std::vector<ContentError> errors;
+  AnimationLibrary library(AssetsRoot() + "/clips", &errors);
+  auto controller = library.LoadController("samples/sample.controller.json");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(errors.empty()) << errors[0].ToString();
+  ASSERT_EQ(controller->states.size(), 3u);
+  EXPECT_EQ(controller->states[controller->defaultState].name, "Blink");
+  EXPECT_EQ(controller->states[1].nextState, 0);
+  EXPECT_TRUE(controller->states[0].clip->loop);
+  EXPECT_EQ(library.LoadController("samples/sample.controller.json"), controller);
+  EXPECT_EQ(library.LoadClip("samples/pop.clip.json"), controller->states[1].clip);
+}
+
+TEST(AnimationLibrary, RefusesPathsOutsideItsFolderAndReportsBrokenFiles) {
+  ScratchClips dir;
+  dir.Write("outside.json", R"({"length": 1})");
+  dir.Write("inside/broken.json", R"({"length": )");
+  dir.Write("inside/c.json", R"({"states": [
+      {"name": "Escape", "clip": "../outside.json"},
+      {"name": "Absolute", "clip": "/etc/hostname"},
+      {"name": "Missing", "clip": "gone.json"},
+      {"name": "Broken", "clip": "broken.json"}]})");
+  std::vector<ContentError> errors;
+  AnimationLibrary library(dir.root(), &errors);
+  auto controller = library.LoadController("c.json");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->states.size(), 4u);  // each state stays, showing nothing
+  for (const AnimatorState& s : controller->states) EXPECT_EQ(s.clip->length, 0.0f) << s.name;
+  auto has = [&](const std::string& pointer, const std::string& text) {
+    for (const ContentError& e : errors)
+      if (e.pointer == pointer && e.message.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("/states/0/clip", "refused"));
+  EXPECT_TRUE(has("/states/1/clip", "refused"));
+  EXPECT_TRUE(has("/states/2/clip", "no file clips/gone.json"));
+  EXPECT_TRUE(has("/states/3/clip", "not well-formed JSON"));
+  EXPECT_EQ(library.LoadController("../outside.json"), nullptr);
+  EXPECT_EQ(library.LoadController("nothing.json"), nullptr);
+}
+
+TEST_F(AnimTest, AnimatorLoadsItsControllerByPathWhenItWakes) {
+  auto tmpl = std::make_unique<GameObject>("spark");
+  tmpl->AddComponent<testing::AnimProbe>();
+  auto* a = tmpl->AddComponent<Animator>();
+  a->controllerPath = "samples/sample.controller.json";
+  a->look = "ember";
+  GameObject* spark = world.Instantiate(*tmpl);
+  Animator* live = spark->GetComponent<Animator>();
+  EXPECT_EQ(live->GetCurrentStateName(), "Blink");
+  EXPECT_EQ(live->currentSprite(), "fx/ember/blink/0");
+  live->Play("Pop");
+  EXPECT_TRUE(spark->GetComponent<testing::AnimProbe>()->isDefend);
+
+  tmpl->GetComponent<Animator>()->controllerPath = "samples/none.json";
+  GameObject* still = world.Instantiate(*tmpl);
+  still->GetComponent<Animator>()->Play("Blink");  // nothing to play; no crash, one line
+  EXPECT_EQ(still->GetComponent<Animator>()->GetCurrentStateName(), "");
+  EXPECT_TRUE(LogRing::Contains("cannot use the controller \"samples/none.json\""));
+}
+
+TEST(AnimationEvents, TheCheckNamesEveryEventAndHoldNoComponentAnswers) {
+  auto controller = testing::ControllerFrom(R"({"states": [
+      {"name": "Attack1", "clip": {"length": 1, "hold": ["isDefend", "isGhost"], "events": [
+        {"time": 0, "call": "Note"}, {"time": 0.5, "call": "CastAttack", "int": 1},
+        {"time": 0.6, "set": "isMoving", "value": true}, {"time": 0.7, "set": "isFlying", "value": true}]}}]})");
+  GameObject tmpl("fighter");  // a template's components answer the same questions
+  tmpl.AddComponent<testing::AnimProbe>();
+  EXPECT_TRUE(AnimationEvents::Answers(tmpl, "Note"));
+  EXPECT_FALSE(AnimationEvents::Answers(tmpl, "isDefend"));  // a bool is not an operation
+  EXPECT_TRUE(AnimationEvents::HasBool(tmpl, "isDefend"));
+  std::vector<std::string> out;
+  AnimationEvents::FindUnanswered(tmpl, *controller, out);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_NE(out[0].find("event \"CastAttack\""), std::string::npos) << out[0];
+  EXPECT_NE(out[1].find("set \"isFlying\""), std::string::npos) << out[1];
+  EXPECT_NE(out[2].find("hold \"isGhost\""), std::string::npos) << out[2];
+  EXPECT_NE(out[0].find("\"Attack1\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tempest::engine
