@@ -1,0 +1,53 @@
+#pragma once
+// DevOverlay: the developer overlay (F1): the scene tree, each component's fields through its
+// reflection, editable live; a time-scale slider; a frame-time graph; named world layers (the
+// physics shapes and rays) drawn over the game. It draws with Dear ImGui through SDL's renderer
+// and also carries the DebugGui buttons. Without a window it does nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_system.h"
+#include "engine/core/ref.h"
+
+namespace tempest::engine {
+
+class DrawList;
+class GameObject;
+class RendererSystem;
+class SdlRenderBackend;
+class SdlWindow;
+class World;
+
+class DevOverlay : public FrameSystem {
+ public:
+  /// Draws into `window` with `backend`'s SDL renderer; call after the RendererSystem is added.
+  DevOverlay(World& world, SdlWindow& window, SdlRenderBackend& backend);
+  ~DevOverlay() override;
+  DevOverlay(const DevOverlay&) = delete;
+  DevOverlay& operator=(const DevOverlay&) = delete;
+
+  /// Starts the overlay's frame (its input was seen as SDL events arrived).
+  void ReadInput() override;
+  /// Draws the enabled world layers into the renderer's world overlay.
+  void AfterLateUpdate() override;
+  /// Ends a frame that was not drawn.
+  void EndFrame() override;
+
+  bool visible() const { return visible_; }
+  void SetVisible(bool on) { visible_ = on; }
+
+  /// A named layer of world-space lines (e.g. "Physics shapes"), drawn each frame it is ticked.
+  void AddWorldLayer(std::string name, std::function<void(DrawList& worldOverlay)> draw,
+                     bool enabled = false);
+
+ private:
+  class Impl;
+  void DrawPanels();
+  World& world_;
+  std::unique_ptr<Impl> impl_;
+  bool visible_ = false;
+};
+
+}  // namespace tempest::engine
