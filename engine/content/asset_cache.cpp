@@ -156,6 +156,7 @@ Template* AssetCache::LoadTemplate(const std::string& path, const Json& doc, Con
     root = reader.ReadEntry(*r, "/root");
   if (!root) root = std::make_unique<GameObject>(std::filesystem::path(path).stem().string());
   reader.ResolveRefs({root.get()});
+  registry_.CheckTree(*root, issues);
   t->root_ = std::move(root);
   return t;
 }

@@ -61,6 +61,10 @@ bool ContentRegistry::CheckName(NamedRefKind kind, std::string_view name) const 
   return !check || check(name);
 }
 
+void ContentRegistry::CheckTree(const GameObject& root, ContentIssues& issues) const {
+  for (const ContentTreeCheck& check : treeChecks_) check(root, issues);
+}
+
 void ContentRegistry::RegisterFileKind(std::string type, ContentFileChecker checker) {
   fileKinds_[std::move(type)] = std::move(checker);
 }

@@ -13,13 +13,16 @@
 #include "engine/content/asset.h"
 #include "engine/content/content_error.h"
 #include "engine/content/named_ref.h"
-#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace tempest::engine {
 
 /// Checks one content file another module owns: its path under the root and its text.
 using ContentFileChecker =
     std::function<void(const std::string& path, const std::string& text, ContentIssues& issues)>;
+/// Checks an object tree once a template or scene file is built and wired (animation events
+/// that nobody on the object answers, for one).
+using ContentTreeCheck = std::function<void(const GameObject& root, ContentIssues& issues)>;
 
 class ContentRegistry {
  public:
@@ -52,6 +55,11 @@ class ContentRegistry {
   /// True when `name` passes the kind's check, or no check is set.
   bool CheckName(NamedRefKind kind, std::string_view name) const;
 
+  /// Runs `check` on every root of each template and scene file, the first time it is built.
+  void AddTreeCheck(ContentTreeCheck check) { treeChecks_.push_back(std::move(check)); }
+  /// Runs every tree check on `root`.
+  void CheckTree(const GameObject& root, ContentIssues& issues) const;
+
   /// Checks files whose "type" member is `type` (e.g. "AnimationClip").
   void RegisterFileKind(std::string type, ContentFileChecker checker);
   const ContentFileChecker* FileKind(std::string_view type) const;
@@ -78,6 +86,7 @@ class ContentRegistry {
   std::function<bool(std::string_view)> nameChecks_[3];
   std::map<std::string, ContentFileChecker, std::less<>> fileKinds_;
   std::map<std::string, ContentFileChecker, std::less<>> folders_;
+  std::vector<ContentTreeCheck> treeChecks_;
 };
 
 /// Registers component T under `name` in the shared registry.

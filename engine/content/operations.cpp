@@ -48,9 +48,10 @@ int SendOperation(GameObject& object, std::string_view name, const OperationArg&
   return answered;
 }
 
-bool AnswersOperation(GameObject& object, std::string_view name) {
+bool AnswersOperation(const GameObject& object, std::string_view name) {
+  // Finding an operation only reads the declarations, never the fields.
   for (const auto& c : object.components())
-    if (FindOperation(*c, name)) return true;
+    if (FindOperation(const_cast<Component&>(*c), name)) return true;
   return false;
 }
 

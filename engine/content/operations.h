@@ -17,8 +17,8 @@ std::optional<OperationBinding> FindOperation(Component& component, std::string_
 /// returns how many answered.
 int SendOperation(GameObject& object, std::string_view name, const OperationArg& arg = {});
 
-/// True when some component of `object` declares `name` (checks of clips and responses).
-bool AnswersOperation(GameObject& object, std::string_view name);
+/// True when some component of `object` (live or template) declares `name`.
+bool AnswersOperation(const GameObject& object, std::string_view name);
 
 struct DeclaredOperation {
   std::string name;

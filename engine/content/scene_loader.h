@@ -25,7 +25,7 @@ std::vector<std::unique_ptr<GameObject>> ReadSceneRoots(AssetCache& cache, std::
 void BuildSceneFromFile(World& world, AssetCache& cache, std::string_view path);
 
 /// Sets `world`'s build list from the project settings and registers a builder for every
-/// scene of the build list and every file under scenes/.
+/// scene of the build list and every file under scenes/. `cache` must outlive `world`.
 void RegisterContentScenes(World& world, AssetCache& cache);
 
 }  // namespace tempest::engine

@@ -145,6 +145,25 @@ TEST_F(ContentFixture, SceneInstancesTakeOverridesAndReferenceEachOther) {
   EXPECT_TRUE(cache.errors().empty());
 }
 
+TEST_F(ContentFixture, TreeChecksSeeEachBuiltFileOnce) {
+  int seen = 0;
+  registry.AddTreeCheck([&](const GameObject& root, ContentIssues& issues) {
+    ++seen;
+    if (!AnswersOperation(root, "Jump")) issues.Add("", root.name() + " cannot Jump");
+  });
+  files.Write("scenes/arena.json", R"({"type": "Scene", "objects": [{"template": "templates/fighter.json"}]})");
+  AssetCache cache(files.root(), registry);
+  World world;
+  RegisterContentScenes(world, cache);
+  world.scenes().LoadScene("arena");
+  world.scenes().LoadScene("arena");
+  cache.Get<Template>("templates/fighter.json");
+  EXPECT_EQ(seen, 2);  // the template once, the scene's root once
+  ASSERT_EQ(cache.errors().size(), 2u);
+  EXPECT_EQ(cache.errors()[0].file, "templates/fighter.json");
+  EXPECT_EQ(cache.errors()[1].file, "scenes/arena.json");
+}
+
 TEST_F(ContentFixture, OperationsAndCallbacksReachComponentsByName) {
   AssetCache cache(files.root(), registry);
   World world;
