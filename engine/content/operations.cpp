@@ -51,7 +51,7 @@ int SendOperation(GameObject& object, std::string_view name, const OperationArg&
 bool AnswersOperation(const GameObject& object, std::string_view name) {
   // Finding an operation only reads the declarations, never the fields.
   for (const auto& c : object.components())
-    if (FindOperation(const_cast<Component&>(*c), name)) return true;
+    if (FindOperation(*c, name)) return true;
   return false;
 }
 
