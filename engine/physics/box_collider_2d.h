@@ -15,6 +15,7 @@ class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
   void SetSize(glm::vec2 size);
 
   ShapeDesc DescribeShape(const Affine2D& pose, glm::vec2 bodyOrigin, float bodyAngle) const override;
+  void VisitFields(FieldVisitor& v) override;
 
  private:
   glm::vec2 size_{1.0f};

@@ -18,6 +18,7 @@ class CircleCollider2D : public ComponentOf<CircleCollider2D, Collider2D> {
   float worldRadius() const;
 
   ShapeDesc DescribeShape(const Affine2D& pose, glm::vec2 bodyOrigin, float bodyAngle) const override;
+  void VisitFields(FieldVisitor& v) override;
 
  private:
   float radius_ = 0.5f;

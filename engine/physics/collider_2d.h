@@ -22,6 +22,8 @@ class Rigidbody2D;
 class Collider2D : public Component {
  public:
   Collider2D() = default;
+  Collider2D(const Collider2D&) = default;  // settings; the copy starts unlinked
+  ~Collider2D() override;
 
   /// A trigger reports contacts (OnTriggerEnter2D/Exit2D) but never pushes.
   bool isTrigger() const { return isTrigger_; }
@@ -44,12 +46,12 @@ class Collider2D : public Component {
   /// The shape in the frame of a body whose pose is `body`, given the collider's world pose.
   virtual ShapeDesc DescribeShape(const Affine2D& pose, glm::vec2 bodyOrigin, float bodyAngle) const = 0;
 
+  /// isTrigger, offset, friction, bounciness (subclasses add their shape).
+  void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
 
  protected:
-  /// Marks the shape for rebuilding before the next step or query.
-  void ShapeChanged();
   /// The collider's world pose in the plane (identity when the transform is unusable).
   Affine2D WorldPose() const;
 
@@ -71,10 +73,9 @@ class Collider2D : public Component {
     ShapeDesc shape;                     // shape as built
     int layer = 0;                       // layer the fixture was filtered with
     std::uint32_t serial = 0;            // registration order: ties and event order
-    bool registered = false;
     bool needsAttach = false;
-    bool shapeDirty = false;
     bool badLayerLogged = false;
+    bool badPoseLogged = false;
   };
 
   bool isTrigger_ = false;

@@ -10,11 +10,7 @@
 
 namespace tempest::engine {
 
-/// Two layer names that never meet (a cleared cell of the collision matrix).
-struct LayerPair {
-  std::string a;
-  std::string b;
-};
+class ProjectSettings;
 
 class PhysicsSettings {
  public:
@@ -28,11 +24,14 @@ class PhysicsSettings {
 
   /// The game's table: layers Default..Effect, the fighter and skill matrix, the game's tags.
   static PhysicsSettings Defaults();
-  /// Settings from project values (assets/project.json): layer names by index (empty = unused),
-  /// pairs that never meet, tags, gravity. Bad entries are logged and skipped; the rest stands.
+  /// Settings from project values: layer names by index (empty = unused), pairs of layer
+  /// names that never meet, tags, gravity. Bad entries are logged and skipped; the rest stands.
   static PhysicsSettings FromValues(const std::vector<std::string>& layerNames,
-                                    const std::vector<LayerPair>& ignoredPairs,
-                                    const std::vector<std::string>& tags, glm::vec2 gravity);
+                                    const std::vector<std::array<std::string, 2>>& ignoredPairs,
+                                    const std::vector<std::string>& tags,
+                                    glm::vec2 gravity = {0.0f, -9.81f});
+  /// Settings from the loaded assets/project.json.
+  static PhysicsSettings FromProject(const ProjectSettings& project);
 
   /// The project's settings, read by LayerMask and by new physics worlds; Defaults() until the
   /// content loader replaces them.

@@ -19,6 +19,7 @@ namespace tempest::engine {
 class Collider2D;
 class ContactTracker;
 class Rigidbody2D;
+class World;
 
 class PhysicsWorld final : public FrameSystem {
  public:
@@ -29,6 +30,9 @@ class PhysicsWorld final : public FrameSystem {
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  /// The physics of `world`, or null when it has none (logged once per run, never a crash).
+  static PhysicsWorld* Find(World* world);
 
   /// One fixed step: sync transforms to bodies, step Box2D, write back, deliver contacts.
   void PhysicsStep(float fixedDeltaTime) override;

@@ -3,6 +3,8 @@
 // shape description colliders hand to the physics world.
 #include <glm/glm.hpp>
 
+#include "engine/physics/bounds_2d.h"
+
 namespace tempest::engine {
 
 class Transform;
@@ -22,6 +24,8 @@ struct Affine2D {
   bool mirrored() const { return x.x * y.y - x.y * y.x < 0.0f; }
   /// The angle of a body carrying this pose, in radians: the turn of the y axis from up.
   float BodyAngle() const;
+  /// This pose seen from a body frame at `origin` turned by `angle` radians.
+  Affine2D RelativeTo(glm::vec2 origin, float angle) const;
 };
 
 /// A collider's shape in its body's frame, as Box2D takes it.
@@ -32,7 +36,10 @@ struct ShapeDesc {
   glm::vec2 halfExtents{0.5f};  // box
   float angle = 0.0f;           // box, radians
   float radius = 0.5f;          // circle
-  bool operator==(const ShapeDesc&) const = default;
+  /// Equal within a hair (float noise from re-deriving the same pose must not rebuild shapes).
+  bool NearlyEquals(const ShapeDesc& o) const;
+  /// The world rectangle around the shape, when described in the world frame.
+  Bounds2D bounds() const;
 };
 
 }  // namespace tempest::engine

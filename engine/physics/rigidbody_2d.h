@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/content/enum_names.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/pose_2d.h"
 
@@ -17,6 +18,10 @@ class PhysicsWorld;
 /// Static bodies never move by themselves, kinematic ones move by their velocity only,
 /// dynamic ones by gravity, forces and contacts too.
 enum class RigidbodyType2D : std::uint8_t { Dynamic, Kinematic, Static };
+inline EnumNameTable EnumNames(RigidbodyType2D) {
+  static constexpr EnumName k[] = {{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}};
+  return k;
+}
 
 /// Force: spread over the next physics step (velocity += force / mass × step).
 /// Impulse: changes the velocity at once (velocity += impulse / mass).
@@ -44,6 +49,8 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
 
   Rigidbody2D() = default;
   explicit Rigidbody2D(RigidbodyType2D type) : bodyType_(type) {}
+  Rigidbody2D(const Rigidbody2D&) = default;  // settings; the copy starts unlinked
+  ~Rigidbody2D() override;
 
   /// Switching takes the engine's meaning at once: to static stops the body (velocity zero);
   /// back to dynamic it falls again from rest. Box2D sees the type the body has at the step,
@@ -80,11 +87,14 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   /// Pushes a dynamic body; other body types ignore it.
   void AddForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
+  /// bodyType, mass, gravityScale, drag, angularDrag, constraints (as a number).
+  void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   friend class PhysicsWorld;
+  friend class ContactTracker;
 
   // Run-time link to the physics world; a template's copy starts unlinked.
   struct Link {
@@ -99,9 +109,11 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
     glm::vec2 pendingForce{0.0f};      // summed Force-mode pushes for the next step
     glm::vec2 stepStartVelocity{0.0f}; // for the relative velocity of contacts
     glm::vec2 frozenPosition{0.0f};    // position held by FreezePosition constraints
-    Affine2D written;                  // the pose last written to or read from the transform
-    float writtenAngle = 0.0f;         // the body angle matching `written`
-    std::uint32_t serial = 0;          // registration order, for deterministic iteration
+    Affine2D written;                  // the transform's pose when last synced either way
+    glm::vec2 bodyPosition{0.0f};      // Box2D's pose at that moment
+    float bodyAngle = 0.0f;
+    float appliedMass = 0.0f;          // the mass Box2D was last given
+    bool badPoseLogged = false;
   };
 
   bool linked() const { return link_.body != nullptr; }
