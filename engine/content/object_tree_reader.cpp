@@ -96,7 +96,16 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadEntry(const Json& entry, const
     issues_.Add(pointer, "expected an object entry, found " + JsonFieldReader::Describe(entry));
     return nullptr;
   }
-  return entry.contains("template") ? ReadInstance(entry, pointer) : ReadObject(entry, pointer);
+  // Each level of children is a level of recursion here; no real tree comes near this.
+  constexpr int kMaxDepth = 64;
+  if (depth_ >= kMaxDepth) {
+    issues_.Add(pointer, "objects nested more than 64 deep; this one and its children are skipped");
+    return nullptr;
+  }
+  ++depth_;
+  auto o = entry.contains("template") ? ReadInstance(entry, pointer) : ReadObject(entry, pointer);
+  --depth_;
+  return o;
 }
 
 std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const Json& j, const std::string& pointer) {

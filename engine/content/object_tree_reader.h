@@ -49,6 +49,7 @@ class ObjectTreeReader {
   AssetCache& cache_;
   ReadContext ctx_;
   std::vector<PendingObjectRef> refs_;
+  int depth_ = 0;
 };
 
 }  // namespace tempest::engine

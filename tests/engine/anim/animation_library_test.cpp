@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/anim_content.h"
 #include "engine/anim/animation_events.h"
+#include "engine/content/content_check.h"
+#include "engine/content/content_registry.h"
 #include "engine/platform/user_paths.h"
 #include "tests/engine/anim/anim_fixture.h"
 
@@ -28,6 +31,7 @@ class ScratchClips {
     std::ofstream(root_ / path) << text;
   }
   std::string root() const { return (root_ / "inside").string(); }
+  std::string top() const { return root_.string(); }
 
  private:
   fs::path root_;
@@ -102,9 +106,8 @@ TEST(AnimationEvents, TheCheckNamesEveryEventAndHoldNoComponentAnswers) {
         {"time": 0.6, "set": "isMoving", "value": true}, {"time": 0.7, "set": "isFlying", "value": true}]}}]})");
   GameObject tmpl("fighter");  // a template's components answer the same questions
   tmpl.AddComponent<testing::AnimProbe>();
-  EXPECT_TRUE(AnimationEvents::Answers(tmpl, "Note"));
-  EXPECT_FALSE(AnimationEvents::Answers(tmpl, "isDefend"));  // a bool is not an operation
   EXPECT_TRUE(AnimationEvents::HasBool(tmpl, "isDefend"));
+  EXPECT_FALSE(AnimationEvents::HasBool(tmpl, "Note"));  // an operation is not a bool
   std::vector<std::string> out;
   AnimationEvents::FindUnanswered(tmpl, *controller, out);
   ASSERT_EQ(out.size(), 3u);
@@ -112,6 +115,48 @@ TEST(AnimationEvents, TheCheckNamesEveryEventAndHoldNoComponentAnswers) {
   EXPECT_NE(out[1].find("set \"isFlying\""), std::string::npos) << out[1];
   EXPECT_NE(out[2].find("hold \"isGhost\""), std::string::npos) << out[2];
   EXPECT_NE(out[0].find("\"Attack1\""), std::string::npos);
+}
+
+TEST(AnimationEvents, TreeCheckFollowsEachAnimatorToItsController) {
+  GameObject tmpl("fighter");
+  tmpl.AddComponent<Animator>()->controllerPath = "samples/sample.controller.json";
+  auto* child = tmpl.AddChild(std::make_unique<GameObject>("aura"));
+  child->AddComponent<Animator>()->controllerPath = "samples/missing.json";
+  std::vector<std::string> out;
+  LogRing::SetEcho(false);
+  AnimationEvents::CheckTree(tmpl, out);
+  LogRing::SetEcho(true);
+  // The fighter answers nothing yet: Note (twice), TakeInt and the hold isDefend, plus the
+  // aura's controller that does not load.
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_NE(out.back().find("\"aura\""), std::string::npos) << out.back();
+  tmpl.AddComponent<testing::AnimProbe>();
+  out.clear();
+  AnimationEvents::CheckTree(tmpl, out);
+  EXPECT_EQ(out.size(), 1u);
+}
+
+TEST(AnimContent, CheckReportsEveryClipsFileProblemOnce) {
+  ContentRegistry registry;
+  RegisterAnimContent(registry);
+  EXPECT_NE(registry.CreateComponent("Animator"), nullptr);
+
+  ScratchClips dir;
+  dir.Write("clips/bad.json", R"({"loop": "often", "events": [{"time": 0}]})");
+  dir.Write("clips/broken.json", R"({"states": [)");
+  dir.Write("clips/c.json", R"({"states": [{"name": "A", "clip": "gone.json"},
+      {"name": "B", "clip": "samples/blink.clip.json", "next": "A"}]})");
+  std::vector<std::string> found;
+  for (const ContentError& e : CheckContent(dir.top(), nullptr, registry))
+    if (e.file.starts_with("clips/")) found.push_back(e.file + " " + e.pointer);
+  // B's clip loops, so its "next" is an error of the controller, not of the clip file.
+  EXPECT_EQ(found, (std::vector<std::string>{"clips/bad.json /loop", "clips/bad.json /events/0",
+                                             "clips/broken.json ", "clips/c.json /states/0/clip",
+                                             "clips/c.json /states/1/next"}));
+
+  // The shipped clips pass.
+  for (const ContentError& e : CheckContent(AssetsRoot(), nullptr, registry))
+    EXPECT_FALSE(e.file.starts_with("clips/")) << e.ToString();
 }
 
 }  // namespace

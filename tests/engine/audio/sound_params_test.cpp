@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 namespace tempest::engine {
 namespace {
 
@@ -12,8 +10,9 @@ TEST(SoundParams, BrokenRecipesNameWhereAndWhat) {
     const char* json;
     const char* error;
   } cases[] = {
-      {R"({})", "/: a sound needs voices or a sequence"},
-      {R"([1])", "/: expected an object"},
+      {R"({})", "a sound needs voices or a sequence"},
+      {R"([1])", "expected an object"},
+      {R"({"voices": [)", "malformed JSON: "},
       {R"({"voices": [{"wave": "sinus"}]})", "/voices/0/wave: expected one of sine, square, saw, triangle, noise, got \"sinus\""},
       {R"({"voices": [{"freq": -3}]})", "/voices/0/freq: expected a number from 1 to 44100, got -3"},
       {R"({"voices": [{"freq": "high"}]})", "/voices/0/freq: expected a number"},
@@ -35,17 +34,17 @@ TEST(SoundParams, BrokenRecipesNameWhereAndWhat) {
   };
   for (const Case& c : cases) {
     SoundParams p;
-    std::string error;
-    EXPECT_FALSE(ParseSoundParams(nlohmann::json::parse(c.json), p, error)) << c.json;
-    EXPECT_NE(error.find(c.error), std::string::npos) << c.json << "\n  gave: " << error;
+    SoundParamsError error;
+    EXPECT_FALSE(ParseSoundParams(std::string_view(c.json), p, error)) << c.json;
+    EXPECT_EQ(error.ToString().find(c.error), 0u) << c.json << "\n  gave: " << error.ToString();
   }
 }
 
 TEST(SoundParams, DefaultsMakeAStruckSoundRingItsEnvelopeOut) {
   SoundParams p;
-  std::string error;
-  ASSERT_TRUE(ParseSoundParams(nlohmann::json::parse(R"({"voices": [
-      {"envelope": {"attack": 0.01, "decay": 0.3}}, {"wave": "noise"}]})"), p, error)) << error;
+  SoundParamsError error;
+  ASSERT_TRUE(ParseSoundParams(std::string_view(R"({"voices": [
+      {"envelope": {"attack": 0.01, "decay": 0.3}}, {"wave": "noise"}]})"), p, error)) << error.ToString();
   EXPECT_FLOAT_EQ(p.voices[0].duration, 0.31f);
   EXPECT_FLOAT_EQ(p.voices[1].freq, 44100.0f) << "plain noise is white";
 }

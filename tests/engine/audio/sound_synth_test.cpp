@@ -5,15 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <nlohmann/json.hpp>
-
 namespace tempest::engine {
 namespace {
 
 SoundParams Recipe(const char* text) {
   SoundParams p;
-  std::string error;
-  EXPECT_TRUE(ParseSoundParams(nlohmann::json::parse(text), p, error)) << error;
+  SoundParamsError error;
+  EXPECT_TRUE(ParseSoundParams(std::string_view(text), p, error)) << error.ToString();
   return p;
 }
 

@@ -50,8 +50,13 @@ TEST(ContentCheck, ReportsEveryBrokenSampleWithFileAndPointer) {
   const std::vector<ContentError> errors = CheckContent(content_test::SamplesDir(), &pending, registry);
   LogRing::SetEcho(true);
 
+  std::string deep = "/root";
+  for (int i = 0; i < 64; ++i) deep += "/children/0";
+  std::vector<Expected> expected(std::begin(kExpected), std::end(kExpected));
+  expected.push_back({"templates/too_deep.json", deep.c_str(), "nested more than 64 deep"});
+
   std::vector<bool> used(errors.size(), false);
-  for (const Expected& e : kExpected) {
+  for (const Expected& e : expected) {
     auto it = std::find_if(errors.begin(), errors.end(), [&](const ContentError& got) {
       return got.file == e.file && got.pointer == e.pointer && got.message.find(e.says) != std::string::npos;
     });

@@ -15,9 +15,9 @@ TEST(Letterbox, KeepsSixteenByNineCentred) {
   };
   const Case cases[] = {
       {1280, 720, {0, 0, 1280, 720}},     // exact
-      {1000, 1000, {0, 219, 1000, 562}},  // tall window: bars above and below
-      {2000, 720, {360, 0, 1280, 720}},   // wide window: bars left and right
-      {1281, 720, {0, 0, 1280, 720}},     // one spare column stays a bar
+      {1000, 1000, {4, 221, 992, 558}},  // tall window: bars above and below
+      {2000, 720, {360, 0, 1280, 720}},  // wide window: bars left and right
+      {1366, 768, {3, 1, 1360, 765}},    // exact 16:9 even where the window is not quite
       {0, 720, {0, 0, 0, 0}},             // minimised
   };
   for (const Case& c : cases) EXPECT_EQ(FitLetterbox(c.w, c.h), c.want) << c.w << "x" << c.h;
@@ -25,13 +25,13 @@ TEST(Letterbox, KeepsSixteenByNineCentred) {
 
 TEST(Camera, WorldScreenRoundTripAndView) {
   RenderScene scene(std::make_unique<NullRenderBackend>(glm::ivec2{1000, 1000}));
-  // The picture of a square window is 1000×562: the camera's aspect follows it.
-  EXPECT_EQ(Screen::width(), 1000);
-  EXPECT_EQ(Screen::height(), 562);
+  // The picture of a square window is 992×558, exactly 16:9 like every picture.
+  EXPECT_EQ(Screen::width(), 992);
+  EXPECT_EQ(Screen::height(), 558);
   Camera& cam = *scene.camera;
   cam.orthographicSize = 4.0f;
   scene.cameraObject->transform().SetPosition({3.0f, 1.0f, -10.0f});
-  const float aspect = 1000.0f / 562.0f;
+  const float aspect = 16.0f / 9.0f;
   EXPECT_FLOAT_EQ(cam.aspect(), aspect);
   const Rect view = cam.viewRect();
   EXPECT_FLOAT_EQ(view.height, 8.0f);
@@ -39,9 +39,9 @@ TEST(Camera, WorldScreenRoundTripAndView) {
   EXPECT_FLOAT_EQ(view.center().x, 3.0f);
 
   // The camera's centre is the picture's centre; its top-left world corner is (0, height).
-  EXPECT_NEAR(cam.WorldToScreenPoint({3, 1, 0}).x, 500.0f, 1e-3);
-  EXPECT_NEAR(cam.WorldToScreenPoint({3, 1, 0}).y, 281.0f, 1e-3);
-  EXPECT_NEAR(cam.WorldToScreenPoint({view.x, view.yMax(), 0}).y, 562.0f, 1e-3);
+  EXPECT_NEAR(cam.WorldToScreenPoint({3, 1, 0}).x, 496.0f, 1e-3);
+  EXPECT_NEAR(cam.WorldToScreenPoint({3, 1, 0}).y, 279.0f, 1e-3);
+  EXPECT_NEAR(cam.WorldToScreenPoint({view.x, view.yMax(), 0}).y, 558.0f, 1e-3);
   EXPECT_FLOAT_EQ(cam.WorldToScreenPoint({0, 0, 0}).z, 10.0f);  // distance in front
 
   for (glm::vec3 p : {glm::vec3(-2.5f, 7.0f, 0.0f), glm::vec3(3.0f, 1.0f, 0.0f), glm::vec3(10, -3, 0)}) {
@@ -53,7 +53,7 @@ TEST(Camera, WorldScreenRoundTripAndView) {
   // A camera drawing into the right half sees half as wide a world.
   cam.rect = {0.5f, 0.0f, 0.5f, 1.0f};
   EXPECT_FLOAT_EQ(cam.aspect(), aspect * 0.5f);
-  EXPECT_NEAR(cam.WorldToScreenPoint({3, 1, 0}).x, 750.0f, 1e-3);
+  EXPECT_NEAR(cam.WorldToScreenPoint({3, 1, 0}).x, 744.0f, 1e-3);
   Screen::SetSize(1280, 720);
 }
 
