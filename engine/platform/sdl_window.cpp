@@ -2,21 +2,21 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace tempest::engine {
 
 PixelRect FitLetterbox(int width, int height, int aspectW, int aspectH) {
   if (width <= 0 || height <= 0 || aspectW <= 0 || aspectH <= 0) return {};
+  // Whole multiples of the aspect, so width / height is exactly 16/9 in every window and the
+  // game's view (and what it sees) never depends on the window's size; at most 15 pixels of
+  // extra bar.
+  const int k = std::min(width / aspectW, height / aspectH);
   PixelRect r;
-  // Integer cross-multiplication decides which side gets bars without rounding surprises.
-  if (static_cast<long long>(width) * aspectH > static_cast<long long>(height) * aspectW) {
-    r.height = height;
-    r.width = static_cast<int>(static_cast<long long>(height) * aspectW / aspectH);
-  } else {
-    r.width = width;
-    r.height = static_cast<int>(static_cast<long long>(width) * aspectH / aspectW);
-  }
+  r.width = k * aspectW;
+  r.height = k * aspectH;
   r.x = (width - r.width) / 2;
   r.y = (height - r.height) / 2;
   return r;

@@ -16,7 +16,8 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-/// The largest rectangle of aspect aspectW:aspectH centred in a w×h area (bars on two sides).
+/// The largest rectangle of exactly aspectW:aspectH (whole multiples of both) centred in a w×h
+/// area, with bars around it.
 PixelRect FitLetterbox(int width, int height, int aspectW = 16, int aspectH = 9);
 
 class SdlWindow {

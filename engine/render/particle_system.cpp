@@ -110,6 +110,9 @@ void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
   EnsureSeeded();
+  // Room for the most that can live at once, so steady emission never grows the list.
+  if (particles_.capacity() < static_cast<std::size_t>(maxParticles))
+    particles_.reserve(static_cast<std::size_t>(maxParticles));
   for (int i = 0; i < count && particleCount() < maxParticles; ++i) Spawn();
 }
 

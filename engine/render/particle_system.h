@@ -113,7 +113,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
   /// Runs the emitter for `seconds` (scaled or real as the emitter says), as a frame would.
   void Simulate(float seconds);
 
-  /// True from Play until stopped and every particle has died.
+  /// True from Play until Stop, or until a finished (non-looping) cycle's last particle dies.
   bool isPlaying() const { return state_ == State::Playing; }
   bool isPaused() const { return state_ == State::Paused; }
   bool isStopped() const { return state_ == State::Stopped; }
