@@ -179,7 +179,7 @@ TEST(Reflection, WrongKindsAreReportedWithPointerAndKeepTheValue) {
   }
 }
 
-TEST(Curve, EvaluatesLinearAndSmoothThroughItsKeys) {
+TEST(ContentCurve, EvaluatesLinearAndSmoothThroughItsKeys) {
   Curve c;
   c.keys = {{0.0f, 0.0f}, {1.0f, 2.0f}, {2.0f, 2.0f}};
   for (CurveMode mode : {CurveMode::Linear, CurveMode::Smooth}) {
