@@ -6,6 +6,7 @@
 #include "engine/content/json_field_reader.h"
 #include "engine/content/json_field_writer.h"
 #include "engine/content/json_record.h"
+#include "engine/core/log.h"
 #include "engine/render/color.h"
 #include "tests/engine/content/sample_types.h"
 
@@ -164,6 +165,7 @@ TEST(Reflection, WrongKindsAreReportedWithPointerAndKeepTheValue) {
       {R"({"list": {"a": 1}})", "/list", "an array"},
       {R"({"a~b/c": 1})", "/a~0b~1c", "unknown field"},
   };
+  LogRing::SetEcho(false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     AllKinds r;
@@ -177,6 +179,7 @@ TEST(Reflection, WrongKindsAreReportedWithPointerAndKeepTheValue) {
     EXPECT_EQ(r.i, 9);
     EXPECT_EQ(r.f, 9.0f);
   }
+  LogRing::SetEcho(true);
 }
 
 TEST(ContentCurve, EvaluatesLinearAndSmoothThroughItsKeys) {
