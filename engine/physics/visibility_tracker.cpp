@@ -30,7 +30,11 @@ void VisibilityTracker::Report(GameObject& object, const Bounds2D& bounds) {
 
 void VisibilityTracker::EndFrame() {
   // One entry per object: seen when any of its renderers is seen; first report gives order.
-  std::stable_sort(current_.begin(), current_.end(), ByKey<Entry, Entry>);
+  // Report order breaks ties, which keeps the first report first without stable_sort's
+  // per-call buffer (this runs every frame).
+  std::sort(current_.begin(), current_.end(), [](const Entry& a, const Entry& b) {
+    return a.key != b.key ? a.key < b.key : a.order < b.order;
+  });
   std::size_t out = 0;
   for (std::size_t i = 0; i < current_.size(); ++i) {
     if (out > 0 && current_[out - 1].key == current_[i].key) {

@@ -65,14 +65,17 @@ void Renderer::VisitFields(FieldVisitor& v) {
   if (materialName != material_->name()) SetMaterial(materialName);
 }
 
+bool Renderer::isVisible() const {
+  return system_ && system_->visibility().IsVisible(gameObject());
+}
+
 void Renderer::OnEnable() {
   if (World* w = world())
     if (auto* system = w->GetSystem<RendererSystem>()) system->Add(this);
 }
 
 void Renderer::OnDisable() {
-  // A renderer that stops drawing is neither visible nor due an invisible callback later.
-  visible_ = false;
+  // No longer reported, the object is forgotten by the visibility pass: no callback for it.
   if (system_) system_->Remove(this);
 }
 

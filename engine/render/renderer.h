@@ -44,8 +44,8 @@ class Renderer : public Component {
 
   /// The axis-aligned box the renderer covers in the world this frame.
   virtual Bounds bounds() const = 0;
-  /// True when some camera saw the renderer on the last visibility pass.
-  bool isVisible() const { return visible_; }
+  /// True when some camera saw the renderer's object on the last visibility pass.
+  bool isVisible() const;
   /// A serial that grows with each renderer made; equal layer and order draw in this order.
   std::uint64_t creationSerial() const { return serial_; }
 
@@ -62,7 +62,6 @@ class Renderer : public Component {
  private:
   std::shared_ptr<const Material> material_;
   std::shared_ptr<Material> own_;  // set once material() made this renderer's copy
-  bool visible_ = false;
   int sortingLayerId_ = 0;
   std::uint64_t serial_ = 0;
   int systemIndex_ = -1;  // place in the system's renderer list while enabled

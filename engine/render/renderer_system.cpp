@@ -80,29 +80,20 @@ void RendererSystem::AfterLateUpdate() {
   // Index loop: nothing here may add particle systems, but be safe against it.
   for (std::size_t i = 0; i < particles_.size(); ++i) particles_[i]->Advance();
 
+  // Visibility: every renderer's bounds against every camera's view; the tracker calls
+  // OnBecameInvisible (after the pass, so callbacks may switch off or destroy what they hear of).
   SortCameras();
-  becameInvisible_.clear();
+  views_.clear();
+  for (const Camera* c : cameras_) {
+    const Rect v = c->viewRect();
+    views_.push_back({v.center(), v.height * 0.5f, v.width / v.height});
+  }
+  visibility_.BeginFrame(views_);
   for (Renderer* r : renderers_) {
-    const Rect box = r->bounds().xy();
-    const int layer = r->gameObject().layer();
-    bool seen = false;
-    for (const Camera* c : cameras_)
-      if (c->Sees(layer) && c->viewRect().Overlaps(box)) {
-        seen = true;
-        break;
-      }
-    if (r->visible_ && !seen) becameInvisible_.push_back(r);
-    r->visible_ = seen;
+    const Bounds b = r->bounds();
+    visibility_.Report(r->gameObject(), {glm::vec2(b.center), glm::vec2(b.size())});
   }
-  // Callbacks after the pass: they may deactivate or destroy what they are told about.
-  for (const Ref<Renderer>& ref : becameInvisible_) {
-    Renderer* r = ref.get();
-    if (!r || !r->isActiveAndEnabled()) continue;  // switched off by an earlier callback
-    hookTargets_.clear();
-    r->gameObject().GetComponents(hookTargets_);
-    for (Component* c : hookTargets_)
-      if (c->isActiveAndEnabled()) c->OnBecameInvisible();
-  }
+  visibility_.EndFrame();
 }
 
 Rect RendererSystem::pictureRect() const {

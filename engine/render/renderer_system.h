@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/frame_system.h"
-#include "engine/core/ref.h"
+#include "engine/physics/visibility_tracker.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_queue.h"
@@ -15,7 +15,6 @@
 namespace tempest::engine {
 
 class Camera;
-class Component;
 class Renderer;
 class ParticleSystem;
 class SpriteLibrary;
@@ -59,6 +58,9 @@ class RendererSystem : public FrameSystem, private TextureResolver {
   Rect pictureRect() const;
   /// Every enabled camera, lowest depth first.
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  /// Which objects the cameras saw on the last visibility pass (an object is seen when any of
+  /// its renderers is, whatever the cameras' culling masks).
+  const VisibilityTracker& visibility() const { return visibility_; }
 
   /// What the last drawn frame did.
   struct Stats {
@@ -94,8 +96,8 @@ class RendererSystem : public FrameSystem, private TextureResolver {
   std::vector<TextureId> pageTextures_;
   RenderQueue queue_;
   DrawList worldOverlay_, screenOverlay_;
-  std::vector<Ref<Renderer>> becameInvisible_;
-  std::vector<Component*> hookTargets_;
+  VisibilityTracker visibility_;
+  std::vector<ViewRect> views_;
   std::vector<Vertex> overlayVertices_;
   std::function<void()> afterDraw_;
   std::string screenshotPath_;
