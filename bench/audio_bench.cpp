@@ -27,9 +27,9 @@ BENCHMARK(BM_SynthesizeAllClips)->Unit(benchmark::kMillisecond);
 // The music loop, made on first use.
 void BM_SynthesizeMusicLoop(benchmark::State& state) {
   tempest::engine::SoundParams params;
-  std::string error;
+  tempest::engine::SoundParamsError error;
   if (!tempest::engine::LoadSoundParams(kSounds / "bgm.json", params, error)) {
-    state.SkipWithError(error.c_str());
+    state.SkipWithError(error.ToString().c_str());
     return;
   }
   for (auto _ : state) benchmark::DoNotOptimize(tempest::engine::Synthesize(params, "bgm"));

@@ -23,9 +23,9 @@ int ClipLibrary::LoadDirectory(const std::filesystem::path& dir) {
   int added = 0;
   for (const auto& file : files) {
     SoundParams params;
-    std::string error;
+    SoundParamsError error;
     if (!LoadSoundParams(file, params, error)) {
-      Log("audio: skipped sound " + file.string() + ": " + error);
+      Log("audio: skipped sound " + file.string() + ": " + error.ToString());
       continue;
     }
     if (Add(file.stem().string(), params)) ++added;

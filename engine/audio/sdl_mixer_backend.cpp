@@ -37,6 +37,9 @@ bool SdlMixerBackend::Open() {
     return false;
   }
   Mix_AllocateChannels(kMaxVoices);
+  // SDL_mixer stamps a paused channel with SDL_GetTicks() and reads 0 as "not paused", so a
+  // pause in SDL's very first millisecond would be lost. Let the clock leave zero first.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   open_ = true;
   return true;
 }
@@ -52,9 +55,12 @@ SdlMixerBackend::~SdlMixerBackend() {
 Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
   auto it = chunks_.find(&clip);
   if (it != chunks_.end()) return it->second.chunk;
-  if (clip.sampleRate != AudioClip::kSampleRate || (clip.channels != 1 && clip.channels != 2) ||
-      clip.samples.empty()) {
-    Log("audio: cannot play " + clip.name + ": not 44.1 kHz mono or stereo samples");
+  if (clip.samples.empty()) {
+    Log("audio: cannot play \"" + clip.name + "\": the clip is empty");
+    return nullptr;
+  }
+  if (clip.sampleRate != AudioClip::kSampleRate || (clip.channels != 1 && clip.channels != 2)) {
+    Log("audio: cannot play \"" + clip.name + "\": not 44.1 kHz mono or stereo");
     return nullptr;
   }
   Chunk c;
@@ -69,7 +75,7 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
   c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm)),
                               static_cast<Uint32>(frames * 2 * sizeof(std::int16_t)));
   if (!c.chunk) {
-    Log("audio: cannot play " + clip.name + ": " + Mix_GetError());
+    Log("audio: cannot play \"" + clip.name + "\": " + Mix_GetError());
     return nullptr;
   }
   return chunks_.emplace(&clip, std::move(c)).first->second.chunk;
@@ -101,7 +107,7 @@ VoiceId SdlMixerBackend::Play(const AudioClip& clip, const PlayOptions& options)
   // Silent until paused, so a sound started under the pause leaks no first buffer.
   Mix_Volume(channel, 0);
   if (Mix_PlayChannel(channel, chunk, options.loop ? -1 : 0) < 0) {
-    Log("audio: cannot play " + clip.name + ": " + Mix_GetError());
+    Log("audio: cannot play \"" + clip.name + "\": " + Mix_GetError());
     return {};
   }
   if (hold) Mix_Pause(channel);

@@ -15,6 +15,10 @@ double SilentVoice::position() const {
 SilentMixer::SilentMixer() { voices_.reserve(kMaxVoices); }
 
 VoiceId SilentMixer::Play(const AudioClip& clip, const PlayOptions& options) {
+  if (clip.samples.empty()) {  // refused as the device backend refuses it
+    Log("audio: cannot play \"" + clip.name + "\": the clip is empty");
+    return {};
+  }
   if (static_cast<int>(voices_.size()) >= kMaxVoices) {
     Log("audio: all " + std::to_string(kMaxVoices) + " voices busy, dropped " + clip.name);
     return {};

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
-#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -21,13 +20,12 @@ constexpr int kMaxVoices = 64;
 constexpr int kMaxFilters = 4;
 constexpr int kMaxTracks = 16;
 
-struct BadRecipe : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// Thrown inside the reader only, and always caught by ParseSoundParams.
+struct BadRecipe {
+  SoundParamsError error;
 };
 
-[[noreturn]] void Fail(const std::string& pointer, const std::string& what) {
-  throw BadRecipe((pointer.empty() ? std::string("/") : pointer) + ": " + what);
-}
+[[noreturn]] void Fail(const std::string& pointer, const std::string& what) { throw BadRecipe{{pointer, what}}; }
 
 std::string Number(float v) {
   std::ostringstream s;
@@ -299,7 +297,7 @@ float NoteFrequency(std::string_view note) {
   return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f);
 }
 
-bool ParseSoundParams(const json& j, SoundParams& out, std::string& error) {
+bool ParseSoundParams(const json& j, SoundParams& out, SoundParamsError& error) {
   try {
     Fields f(j, "");
     SoundParams p;
@@ -330,25 +328,31 @@ bool ParseSoundParams(const json& j, SoundParams& out, std::string& error) {
     out = std::move(p);
     return true;
   } catch (const BadRecipe& e) {
-    error = e.what();
+    error = e.error;
     return false;
   }
 }
 
-bool LoadSoundParams(const std::filesystem::path& file, SoundParams& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot be read";
-    return false;
-  }
+bool ReadSoundParams(std::string_view text, SoundParams& out, SoundParamsError& error) {
   json j;
   try {
-    j = json::parse(in);
+    j = json::parse(text);
   } catch (const json::parse_error& e) {
-    error = std::string("malformed JSON: ") + e.what();
+    error = {"", std::string("malformed JSON: ") + e.what()};
     return false;
   }
   return ParseSoundParams(j, out, error);
+}
+
+bool LoadSoundParams(const std::filesystem::path& file, SoundParams& out, SoundParamsError& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = {"", "cannot be read"};
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ReadSoundParams(text.str(), out, error);
 }
 
 }  // namespace tempest::engine

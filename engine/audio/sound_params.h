@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -108,10 +109,20 @@ struct SoundParams {
   SequenceParams sequence;
 };
 
-/// Reads a recipe from JSON; on failure fills `error` with the JSON pointer and what was wrong.
-bool ParseSoundParams(const nlohmann::json& json, SoundParams& out, std::string& error);
-/// Reads a recipe file; on failure `error` names what was wrong (the caller adds the file).
-bool LoadSoundParams(const std::filesystem::path& file, SoundParams& out, std::string& error);
+/// What was wrong with a recipe: where (a JSON pointer; "" is the whole file) and what.
+struct SoundParamsError {
+  std::string pointer;
+  std::string message;
+  /// "/voices/0/freq: expected a number", the form the debug log shows.
+  std::string ToString() const { return pointer.empty() ? message : pointer + ": " + message; }
+};
+
+/// Reads a recipe from JSON; on failure says where and what was wrong.
+bool ParseSoundParams(const nlohmann::json& json, SoundParams& out, SoundParamsError& error);
+/// Reads a recipe from JSON text (malformed text is an error of the whole file).
+bool ReadSoundParams(std::string_view text, SoundParams& out, SoundParamsError& error);
+/// Reads a recipe file; the caller adds the file's name to what went wrong.
+bool LoadSoundParams(const std::filesystem::path& file, SoundParams& out, SoundParamsError& error);
 
 /// Frequency of a note name such as "A4", "C#3" or "Eb2" (A4 = 440 Hz), or 0 if not a note.
 float NoteFrequency(std::string_view note);

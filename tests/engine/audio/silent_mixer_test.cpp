@@ -104,6 +104,7 @@ TEST_F(SilentMixerTest, AFullMixerRefusesWithALogLine) {
   mixer.StopAll();
   EXPECT_TRUE(mixer.voices().empty());
   EXPECT_TRUE(mixer.PlayOneShot(click));
+  EXPECT_FALSE(mixer.PlayOneShot(AudioClip{})) << "an empty clip is refused, as the device refuses it";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SoundParams, BrokenRecipesNameWhereAndWhat) {
   for (const Case& c : cases) {
     SoundParams p;
     SoundParamsError error;
-    EXPECT_FALSE(ParseSoundParams(std::string_view(c.json), p, error)) << c.json;
+    EXPECT_FALSE(ReadSoundParams(std::string_view(c.json), p, error)) << c.json;
     EXPECT_EQ(error.ToString().find(c.error), 0u) << c.json << "\n  gave: " << error.ToString();
   }
 }
@@ -43,7 +43,7 @@ TEST(SoundParams, BrokenRecipesNameWhereAndWhat) {
 TEST(SoundParams, DefaultsMakeAStruckSoundRingItsEnvelopeOut) {
   SoundParams p;
   SoundParamsError error;
-  ASSERT_TRUE(ParseSoundParams(std::string_view(R"({"voices": [
+  ASSERT_TRUE(ReadSoundParams(std::string_view(R"({"voices": [
       {"envelope": {"attack": 0.01, "decay": 0.3}}, {"wave": "noise"}]})"), p, error)) << error.ToString();
   EXPECT_FLOAT_EQ(p.voices[0].duration, 0.31f);
   EXPECT_FLOAT_EQ(p.voices[1].freq, 44100.0f) << "plain noise is white";

@@ -11,7 +11,7 @@ namespace {
 SoundParams Recipe(const char* text) {
   SoundParams p;
   SoundParamsError error;
-  EXPECT_TRUE(ParseSoundParams(std::string_view(text), p, error)) << error.ToString();
+  EXPECT_TRUE(ReadSoundParams(std::string_view(text), p, error)) << error.ToString();
   return p;
 }
 
