@@ -1,5 +1,18 @@
 #pragma once
-// Sound parameters: the recipe of one synthesised clip, as read from assets/sounds/<name>.json.
+// Sound parameters: the recipe of one synthesised clip, as read from assets/sounds/<name>.json
+// (the clip takes the file's name). The JSON members are the field names below; a punchy hit:
+//
+//   {"seed": 11, "drive": 1.8,
+//    "voices": [
+//      {"wave": "sine", "freq": 190, "freqEnd": 65, "sweepTime": 0.07,
+//       "envelope": {"attack": 0.001, "decay": 0.14}},
+//      {"wave": "noise", "filters": [{"type": "bandpass", "cutoff": 2600, "q": 0.8}],
+//       "envelope": {"attack": 0.0005, "decay": 0.05}}]}
+//
+// Music adds a "sequence": tracks of layered voices playing a pattern, one string per bar of
+// space-separated steps: "." rest, "-" holds the note before, "x" a hit at the instrument's own
+// pitch, "o" a soft hit, or a note name ("A2", "C#4", "Eb3"). Unknown members are errors, so a
+// misspelt field never goes unnoticed.
 #include <cstdint>
 #include <filesystem>
 #include <string>

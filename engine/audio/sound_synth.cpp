@@ -123,7 +123,7 @@ class Filter {
 };
 
 // An envelope with its gate: attack is a straight rise; decay and release bend like natural
-// decays (cubic and square), cheap enough to evaluate on every sample.
+// decays (cubic and square). Evaluated on the loudness knots of a voice.
 class EnvelopeShape {
  public:
   EnvelopeShape(const EnvelopeParams& e, float gate)
