@@ -1,0 +1,13 @@
+#include "game/ai/ai_types.h"
+
+#include "game/ai/ai.h"
+#include "game/ai/defend_ai.h"
+
+namespace tempest::game {
+
+void RegisterAiTypes(engine::ContentRegistry& registry) {
+  registry.RegisterComponent<AI>();
+  registry.RegisterComponent<DefendAI>();
+}
+
+}  // namespace tempest::game

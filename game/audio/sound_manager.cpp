@@ -1,0 +1,18 @@
+#include "game/audio/sound_manager.h"
+
+namespace tempest::game {
+
+void SoundManager::Awake() {
+  if (!Instance) Instance = this;
+}
+
+void SoundManager::MakeAttackSound1() { Record("attackSound"); }
+void SoundManager::MakeDashSound() { Record("dashSound"); }
+void SoundManager::MakeAuraSound() { Record("aura"); }
+
+void SoundManager::Record(const char* name) {
+  lastSound_ = name;
+  ++soundCount_;
+}
+
+}  // namespace tempest::game

@@ -1,0 +1,9 @@
+#include "game/camera/camera_types.h"
+
+#include "game/camera/camera_shaker.h"
+
+namespace tempest::game {
+
+void RegisterCameraTypes(engine::ContentRegistry& registry) { registry.RegisterComponent<CameraShaker>(); }
+
+}  // namespace tempest::game

@@ -1,0 +1,124 @@
+// PlayerController: stamina, charging, the teleport start and the three skill slots.
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/ai/ai.h"
+#include "game/audio/sound_manager.h"
+#include "game/controls/skill_control_group.h"
+#include "game/fighter/player_controller.h"
+#include "game/fighter/skill_status.h"
+#include "game/match/damage_counter.h"
+#include "game/match/game_controller.h"
+
+namespace tempest::game {
+namespace {
+using State = PlayerController::type_state;
+}  // namespace
+
+void PlayerController::ChangeToCharge() {
+  if (IsDie()) return;
+  StopRoutines();
+  unGetDamageWhileLying = false;
+  currentState = State::CHARGE;
+  Play("Charge");
+  if (SoundManager* sm = SoundManager::Instance.get()) sm->MakeAuraSound();
+}
+
+void PlayerController::UnCharge() {
+  if (currentState != State::CHARGE || isJumping || IsDie()) return;
+  unGetDamageWhileLying = false;
+  currentState = State::IDLE;
+  Play("Idle");
+}
+
+bool PlayerController::CanCharge() const {
+  if (currentState == State::STUN || isJumping) return false;
+  return currentState == State::IDLE || currentState == State::MOVING || currentState == State::FAST_MOVING ||
+         currentState == State::DEFEND;
+}
+
+void PlayerController::Charge() {
+  if (CanCharge()) ChangeToCharge();
+}
+
+void PlayerController::ChangeToTeleport() {
+  if (currentState == State::STUN) return;
+  if (currentState == State::CHARGE) UnCharge();
+  if (isJumping) return;
+  if (!(currentState == State::IDLE || currentState == State::MOVING || currentState == State::FAST_MOVING ||
+        currentState == State::DEFEND))
+    return;
+  if (!CanTeleport()) return;
+  Play("Teleport");
+  currentState = State::TELEPORTING;
+  ChangeToTeleportLayer();
+  StopRoutines();
+  OnTeleportSuccess.Invoke();
+}
+
+bool PlayerController::CanTeleport() const { return stamina->value > kTeleportStaminaThreshold; }
+
+void PlayerController::DecreaseTeleportEnegry() { stamina->value -= teleportStaminaConsume; }
+
+void PlayerController::DecreaseFastMoveEnergy() {
+  stamina->value -= fastMoveStaminaConsume->value * engine::Time().deltaTime;
+  if (stamina->value <= 0.0f) ChangeToIdle();
+}
+
+float PlayerController::GetPercentStamina() const {
+  return max_stamina->value != 0.0f ? stamina->value / max_stamina->value : 0.0f;
+}
+
+Callback* PlayerController::SkillCallback(std::int32_t index) {
+  switch (index) {
+    case 1: return &OnSkill1Success;
+    case 2: return &OnSkill2Success;
+    case 3: return &OnSkill3Success;
+    default: return nullptr;
+  }
+}
+
+void PlayerController::UseSkill(std::int32_t index) {
+  if (index < 1 || index > 3) {
+    engine::Log(gameObject().name() + ": no skill slot " + std::to_string(index));
+    return;
+  }
+  const std::size_t slotIndex = static_cast<std::size_t>(index - 1);
+  SkillStatus* slot = slotIndex < skillStatus.size() ? skillStatus[slotIndex].get() : nullptr;
+  const GameController* gc = GameController::Instance.get();
+  const bool testMode = gc && gc->gameMode() == GameMode::TESTTING;
+  if (!testMode && (!slot || !slot->canUseSkill)) return;
+  if (currentState == State::STUN || currentState == State::SKILL || isJumping) return;
+  currentAtkDamage = slotIndex < skillAttackDamages.size() ? skillAttackDamages[slotIndex] : 0.0f;
+  unGetDamageWhileLying = false;
+  StopRoutines();
+  currentState = State::SKILL;
+  Play("Skill" + std::to_string(index));
+  ChangeToInvisibleLayer();
+  if (DamageCounter* dc = damageCounter.get()) dc->Counting();
+  if (slot) slot->UseSkill();
+  AI* ai = aiController.get();
+  if (currentTypeObject == type_object::ENEMY) {
+    if (ai) ai->isUsingSkill = true;
+  } else if (currentTypeObject == type_object::PLAYER) {
+    if (ai && ai->enabled()) ai->isUsingSkill = true;
+    if (!autoController)
+      if (SkillControlGroup* group = SkillControlGroup::instance.get()) group->UpdateSkillBtnStatus(index - 1, 1.0f);
+  }
+  SkillCallback(index)->Invoke();
+}
+
+void PlayerController::ReturnIdleAfterUseSkill() { StartRoutine(ReturnIdleAfterUseSkillRoutine()); }
+
+engine::Routine PlayerController::ReturnIdleAfterUseSkillRoutine() {
+  if (AI* ai = aiController.get(); ai && ai->enabled()) ai->ChangeToIdleAfterSKill();
+  co_await engine::WaitForSeconds{delayTimeAfterSkill};
+  unShockable = false;
+  if (!isJumping) ChangeToNormalLayer();
+  if (currentState != State::STUN) ChangeToIdle();
+}
+
+void PlayerController::SetDamageCounter(DamageCounter* counter) { damageCounter = counter; }
+
+}  // namespace tempest::game

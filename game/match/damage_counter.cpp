@@ -1,0 +1,7 @@
+#include "game/match/damage_counter.h"
+
+namespace tempest::game {
+
+void DamageCounter::Counting() { ++countingStarts_; }
+
+}  // namespace tempest::game

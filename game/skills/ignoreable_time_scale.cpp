@@ -1,0 +1,44 @@
+#include "game/skills/ignoreable_time_scale.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/particle_system.h"
+#include "game/match/game_controller.h"
+
+namespace tempest::game {
+
+void IgnoreableTimeScale::Awake() {
+  animator = GetComponent<engine::Animator>();
+  if (engine::Animator* a = animator.get()) a->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  std::vector<engine::ParticleSystem*> found;
+  gameObject().GetComponentsInChildren(found, true);
+  particleSystemsInObject.assign(found.begin(), found.end());
+  for (engine::ParticleSystem* p : found) p->useUnscaledTime = true;
+}
+
+void IgnoreableTimeScale::Start() {
+  GameController* gc = GameController::Instance.get();
+  if (!gc) return;
+  pauseToken_ = gc->onPause.Add([this] { OnGamePause(); });
+  resumeToken_ = gc->onResume.Add([this] { OnGameResume(); });
+}
+
+void IgnoreableTimeScale::OnDestroy() {
+  GameController* gc = GameController::Instance.get();
+  if (!gc) return;
+  gc->onPause.Remove(pauseToken_);
+  gc->onResume.Remove(resumeToken_);
+}
+
+void IgnoreableTimeScale::OnGamePause() {
+  if (engine::Animator* a = animator.get()) a->updateMode = engine::AnimatorUpdateMode::Normal;
+  for (const auto& p : particleSystemsInObject)
+    if (engine::ParticleSystem* ps = p.get()) ps->Pause();
+}
+
+void IgnoreableTimeScale::OnGameResume() {
+  if (engine::Animator* a = animator.get()) a->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  for (const auto& p : particleSystemsInObject)
+    if (engine::ParticleSystem* ps = p.get()) ps->Play();
+}
+
+}  // namespace tempest::game

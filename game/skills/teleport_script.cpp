@@ -1,0 +1,34 @@
+#include "game/skills/teleport_script.h"
+
+#include "game/fighter/player_controller.h"
+#include "game/match/game_controller.h"
+
+namespace tempest::game {
+
+void TeleportScript::Start() { playerController = GetComponent<PlayerController>(); }
+
+void TeleportScript::TeleportToEnemy() {
+  PlayerController* pc = playerController.get();
+  if (!pc) return;
+  const glm::vec3 p = pc->transform().position();
+  float x = p.x + (pc->GetIntDirection() == 1 ? maxRange : -maxRange);
+  // Without a match controller there are no stage bounds to hold to.
+  if (const GameController* gc = GameController::Instance.get()) {
+    if (x > gc->maxPointX)
+      x = gc->maxPointX;
+    else if (x < gc->minPointX)
+      x = gc->minPointX;
+  }
+  pc->transform().SetPosition({x, p.y, 0.0f});
+  // Charged even when the fighter stands at the bound already.
+  pc->stamina->value -= pc->teleportStaminaConsume;
+  pc->isTeleporting = true;
+}
+
+void TeleportScript::VisitFields(engine::FieldVisitor& v) {
+  v.Field("maxRange", maxRange);
+  v.Field("deltaX", deltaX);
+  v.Operation<&TeleportScript::TeleportToEnemy>("TeleportToEnemy", this);
+}
+
+}  // namespace tempest::game

@@ -1,0 +1,61 @@
+#include "game/skills/time_stop.h"
+
+#include "engine/core/world.h"
+#include "game/match/game_controller.h"
+
+namespace tempest::game {
+
+void TimeStop::Start() {
+  RestoreTime = false;
+  // A pause freezes the match; a hit-stop that went on ramping would run the fight under the
+  // pause panel, so the pause ends the hit-stop (resuming sets normal time anyway).
+  if (GameController* gc = GameController::Instance.get())
+    pauseToken_ = gc->onPause.Add([this] { OnGamePause(); });
+}
+
+void TimeStop::OnDestroy() {
+  if (GameController* gc = GameController::Instance.get()) gc->onPause.Remove(pauseToken_);
+}
+
+void TimeStop::StopTime(float ChangeTime, int restoreSpeed, float delay) {
+  speed = static_cast<float>(restoreSpeed);
+  if (delay > 0.0f) {
+    if (holding_) StopRoutine(countdown_);
+    holding_ = true;
+    countdown_ = StartRoutine(StartTimeAgain(delay));
+  } else {
+    RestoreTime = true;
+  }
+  if (world()) world()->time().timeScale = ChangeTime;
+}
+
+engine::Routine TimeStop::StartTimeAgain(float amt) {
+  float remaining = amt;
+  while (remaining > 0.0f) {
+    remaining -= world()->time().unscaledDeltaTime;
+    co_await engine::NextFrame{};
+  }
+  holding_ = false;
+  RestoreTime = true;
+}
+
+void TimeStop::Update() {
+  if (!RestoreTime) return;
+  engine::GameTime& t = world()->time();
+  if (t.timeScale < 1.0f) {
+    t.timeScale += t.unscaledDeltaTime * speed;  // the last step may pass 1; the next sets 1
+  } else {
+    t.timeScale = 1.0f;
+    RestoreTime = false;
+  }
+}
+
+void TimeStop::OnGamePause() {
+  if (holding_) StopRoutine(countdown_);
+  holding_ = false;
+  RestoreTime = false;
+}
+
+void TimeStop::VisitFields(engine::FieldVisitor& v) { v.Field("speed", speed); }
+
+}  // namespace tempest::game

@@ -1,0 +1,215 @@
+#pragma once
+// A headless fight for fighter tests: a world with physics, animation and scripted input, a
+// ground, the shared values and fighters built the way the Tarvo template builds them, with
+// round tuning numbers the tests can reason about.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animation_reader.h"
+#include "engine/anim/animation_system.h"
+#include "engine/anim/animator.h"
+#include "engine/content/content_error.h"
+#include "engine/core/headless_runner.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/ai/ai.h"
+#include "game/ai/defend_ai.h"
+#include "game/camera/camera_shaker.h"
+#include "game/controls/input_controller.h"
+#include "game/fighter/push_forward.h"
+#include "game/fighter/player_controller.h"
+#include "game/fighter/skill_status.h"
+#include "game/match/game_controller.h"
+#include "game/match/game_mod_data.h"
+#include "game/skills/ghosting_container.h"
+#include "game/skills/skill_helper.h"
+#include "game/skills/time_stop.h"
+
+namespace tempest::game::testing {
+
+using State = PlayerController::type_state;
+
+// Every state the fighter plays; clips long enough that nothing ends by itself unless a test
+// plays it out. Defend holds isDefend and JumpAttack holds isJumpingAtk, as the real clips do.
+inline std::shared_ptr<const engine::AnimatorController> TestController() {
+  static std::shared_ptr<const engine::AnimatorController> controller = [] {
+    nlohmann::json states = nlohmann::json::array();
+    auto add = [&](const std::string& name, nlohmann::json clip) { states.push_back({{"name", name}, {"clip", clip}}); };
+    for (const char* loop : {"Idle", "Move", "FastMove", "Charge"}) add(loop, {{"loop", true}, {"length", 1.0}});
+    for (const char* once : {"Jump", "Attack1", "Attack2", "Attack3", "Damaged", "Die", "Teleport", "Skill1",
+                             "Skill2", "Skill3", "Start"})
+      add(once, {{"length", 10.0}});
+    add("Defend", {{"loop", true}, {"length", 1.0}, {"hold", "isDefend"}});
+    add("JumpAttack", {{"length", 10.0}, {"hold", "isJumpingAtk"}});
+    engine::ContentIssues issues("test.controller.json", nullptr);
+    return engine::ReadAnimatorController({{"default", "Idle"}, {"states", states}}, issues,
+                                           [](std::string_view, const std::string&) { return nullptr; });
+  }();
+  return controller;
+}
+
+struct FighterSpec {
+  type_object side = type_object::PLAYER;
+  float x = 0.0f;
+  bool faceRight = true;
+  std::string name;
+};
+
+class FightTest : public ::testing::Test {
+ protected:
+  FightTest() {
+    engine::LogRing::SetEcho(false);
+    engine::LogRing::Clear();
+    GameModData::gameMode = GameMode::SOLO;
+    world.AddSystem<engine::InputSystem>();
+    world.AddSystem<engine::PhysicsWorld>();
+    engine::AnimationSystem::Of(world);
+    maxHealth.value = 100.0f;
+    maxStamina.value = 10.0f;
+    fastMoveCost.value = 1.0f;
+    auto ground = std::make_unique<engine::GameObject>("Ground");
+    ground->SetTag("Ground");
+    ground->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    ground->transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<engine::BoxCollider2D>(glm::vec2(60.0f, 1.0f));
+    world.Adopt(std::move(ground));
+  }
+  ~FightTest() override { GameModData::gameMode = GameMode::SOLO; }
+
+  engine::ScriptedInput& input() { return *world.GetSystem<engine::InputSystem>()->scripted(); }
+
+  // A fighter as the template makes it, its side set before its first frame.
+  template <class T = PlayerController>
+  T* AddFighter(FighterSpec spec) {
+    auto root = std::make_unique<engine::GameObject>(
+        spec.name.empty() ? (spec.side == type_object::PLAYER ? "Player" : "Enemy") : spec.name);
+    root->transform().SetLocalPosition({spec.x, 0.0f, 0.0f});
+    root->transform().SetLocalEulerAngles({0.0f, spec.faceRight ? 0.0f : 180.0f, 0.0f});
+    auto* rb = root->AddComponent<engine::Rigidbody2D>();
+    rb->SetFreezeRotation(true);
+    rb->SetGravityScale(2.0f);
+    root->AddComponent<engine::BoxCollider2D>(glm::vec2(0.8f, 1.8f), glm::vec2(0.0f, 0.9f));
+    auto* anim = root->AddComponent<engine::Animator>();
+    anim->SetController(TestController());
+    root->AddComponent<TimeStop>();
+    root->AddComponent<SkillHelper>();
+    root->AddComponent<GhostingContainer>();
+    auto* push = root->AddComponent<PushForward>();
+    push->pushForwardSpeed = 3.0f;
+    push->rayCastLength = 1.0f;
+    push->pushTime = 0.1f;
+    root->AddComponent<AI>()->SetEnabled(false);
+    root->AddComponent<DefendAI>()->SetEnabled(false);
+    T* pc = root->AddComponent<T>();
+    pc->currentTypeObject = spec.side;
+    pc->max_health = &maxHealth;
+    pc->max_stamina = &maxStamina;
+    pc->playerHealthData = &playerHealth;
+    pc->enemyHealthData = &enemyHealth;
+    pc->playerStaminaData = &playerStamina;
+    pc->enemyStaminaData = &enemyStamina;
+    pc->normalMoveSpeed = 3.0f;
+    pc->fastMoveSpeed = 6.0f;
+    pc->jumpForce = 600.0f;
+    pc->shockXForce = 200.0f;
+    pc->shockYFoce = 300.0f;
+    pc->pushBackForce = 120.0f;
+    pc->lightPushBackForce = 60.0f;
+    pc->maxTypeAtk = 3;
+    pc->MAX_COMBO_TIME = 1.0f;
+    pc->delayTimeAtk = 0.3f;
+    pc->attackLength = 1.2f;
+    pc->attackAngle = 10.0f;
+    pc->attackDamages = {2.0f, 3.0f, 5.0f};
+    pc->skillAttackDamages = {10.0f, 20.0f, 30.0f};
+    pc->stunDelay = 0.5f;
+    pc->shockDelay = 1.0f;
+    pc->maxNumJump = 2;
+    pc->defendValue = 0.5f;
+    pc->recoverDefendSpeed = 0.0f;  // tests that need regain turn it on
+    pc->rightRotationY = 0;
+    pc->leftRotationY = 180;
+    pc->dashTime = 0.5f;
+    pc->dashSpeed = 10.0f;
+    pc->dashAtkLength = 1.0f;
+    SetField(*pc, "fastMoveStaminaConsume", &fastMoveCost);
+    for (int i = 1; i <= 3; ++i) {
+      auto slot = std::make_unique<engine::GameObject>("Skill" + std::to_string(i));
+      auto* s = slot->AddComponent<SkillStatus>();
+      s->indexSkill = i;
+      s->MAX_COOLDOWN = 10.0f;
+      s->fastChargeSpeed = 3.0f;
+      pc->skillStatus.push_back(s);
+      root->AddChild(std::move(slot));
+    }
+    world.Adopt(std::move(root));
+    return pc;
+  }
+
+  PlayerController* AddPlayer(float x = 0.0f, bool faceRight = true) { return AddFighter({type_object::PLAYER, x, faceRight, ""}); }
+  PlayerController* AddEnemy(float x = 1.0f, bool faceRight = false) { return AddFighter({type_object::ENEMY, x, faceRight, ""}); }
+
+  // A match controller with stage bounds, a camera shaker and the given mode.
+  GameController* AddMatch(float minX = -8.0f, float maxX = 8.0f, GameMode mode = GameMode::SOLO) {
+    modeConfig.gameMode = mode;
+    auto o = std::make_unique<engine::GameObject>("Match");
+    auto* shaker = o->AddComponent<CameraShaker>();
+    auto* gc = o->AddComponent<GameController>();
+    gc->minPointX = minX;
+    gc->maxPointX = maxX;
+    gc->cameraShaker = shaker;
+    gc->gameModeConfig = &modeConfig;
+    o->AddComponent<InputController>()->hasStart = true;
+    world.Adopt(std::move(o));
+    return gc;
+  }
+
+  // Sets an editor field by its content name, as a template would.
+  template <class V>
+  static void SetField(engine::Component& c, const char* name, V value) {
+    struct Setter : engine::FieldVisitor {
+      const char* name;
+      V value;
+      void VisitFloat(const char* n, float& f) override {
+        if constexpr (std::is_same_v<V, float>)
+          if (n && std::string_view(n) == name) f = value;
+      }
+      void VisitAssetRef(const char* n, engine::AssetRefBase& ref) override {
+        if constexpr (std::is_pointer_v<V>)
+          if (n && std::string_view(n) == name) ref.Reset(value);
+      }
+    } setter;
+    setter.name = name;
+    setter.value = value;
+    c.VisitFields(setter);
+  }
+
+  void Frames(int n = 1) { engine::HeadlessRunner(world).Run(n); }
+  void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.0f))); }
+  // Lets a fresh fighter have its first frame and settle on the ground.
+  void Settle() { Frames(3); }
+
+  static std::string Playing(const PlayerController& pc) {
+    const engine::Animator* a = pc.animator.get();
+    return a ? a->GetCurrentStateName() : std::string();
+  }
+  static float X(const PlayerController& pc) { return pc.transform().position().x; }
+  static int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+
+  // The shared values outlive the world whose fighters point at them.
+  FloatValue playerHealth, enemyHealth, maxHealth, playerStamina, enemyStamina, maxStamina, fastMoveCost;
+  GameModeConfig modeConfig;
+  engine::World world;
+};
+
+}  // namespace tempest::game::testing
