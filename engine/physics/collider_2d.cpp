@@ -1,7 +1,5 @@
 #include "engine/physics/collider_2d.h"
 
-#include <box2d/box2d.h>
-
 #include "engine/content/field_visitor.h"
 #include "engine/physics/physics_world.h"
 
@@ -26,7 +24,9 @@ Affine2D Collider2D::WorldPose() const {
 Bounds2D Collider2D::bounds() const { return DescribeShape(WorldPose(), glm::vec2(0.0f), 0.0f).bounds(); }
 
 bool Collider2D::OverlapPoint(glm::vec2 point) const {
-  return link_.fixture && link_.fixture->TestPoint(b2Vec2(point.x, point.y));
+  if (!link_.physics) return false;
+  link_.physics->SyncTransforms();
+  return link_.world.Contains(point);
 }
 
 void Collider2D::VisitFields(FieldVisitor& v) {

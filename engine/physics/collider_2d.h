@@ -1,7 +1,8 @@
 #pragma once
 // Collider2D: a shape on an object that touches other shapes (solid or trigger) and answers
 // queries. It rides on the nearest enabled Rigidbody2D of its object or an ancestor; without
-// one it is a static shape that follows its transform.
+// one it is a static shape that follows its transform. Solid shapes live in Box2D; triggers
+// only in our own overlap pass, which meets them whatever their bodies are.
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@
 #include "engine/physics/bounds_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/pose_2d.h"
+#include "engine/physics/shape_desc.h"
 
 class b2Body;
 class b2Fixture;
@@ -43,6 +45,8 @@ class Collider2D : public Component {
   Rigidbody2D* attachedRigidbody() const { return link_.rigidbody; }
   /// True when the world point lies inside the shape (as the physics world last placed it).
   bool OverlapPoint(glm::vec2 point) const;
+  /// The shape in the world as the physics world last placed it.
+  const ShapeDesc& worldShape() const { return link_.world; }
   /// The shape in the frame of a body whose pose is `body`, given the collider's world pose.
   virtual ShapeDesc DescribeShape(const Affine2D& pose, glm::vec2 bodyOrigin, float bodyAngle) const = 0;
 
@@ -59,21 +63,27 @@ class Collider2D : public Component {
   friend class PhysicsWorld;
   friend class ContactTracker;
 
+  /// Placed in the simulation: a solid with its Box2D shape, or an attached trigger.
+  bool simulated() const { return link_.builtAsTrigger || link_.fixture != nullptr; }
+
   // Run-time link to the physics world; a template's copy starts unlinked.
   struct Link {
     Link() = default;
     Link(const Link&) {}
     Link& operator=(const Link&) = delete;
     PhysicsWorld* physics = nullptr;
-    b2Fixture* fixture = nullptr;
-    b2Body* ownBody = nullptr;           // the static body of a collider without a Rigidbody2D
+    b2Fixture* fixture = nullptr;        // solid colliders only
+    b2Body* ownBody = nullptr;           // the static body of a solid without a Rigidbody2D
     Rigidbody2D* rigidbody = nullptr;    // the body it rides on, if any
     Transform* attachParent = nullptr;   // parent when attached; a change means re-attach
     Affine2D pose;                       // world pose at the last sync
-    ShapeDesc shape;                     // shape as built
+    ShapeDesc shape;                     // solid: the shape as built, in its body's frame
+    ShapeDesc world;                     // the shape in the world at the last sync
+    Bounds2D bounds;                     // around `world`
     int layer = 0;                       // layer the fixture was filtered with
     std::uint32_t serial = 0;            // registration order: ties and event order
     bool needsAttach = false;
+    bool builtAsTrigger = false;         // what the collider was when last attached
     bool badLayerLogged = false;
     bool badPoseLogged = false;
   };

@@ -1,45 +1,13 @@
 #include "engine/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/box2d_link.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace tempest::engine {
-
-// Finds, for one trigger, every other shape it overlaps on a layer it meets.
-class ContactTracker::TriggerQuery final : public b2QueryCallback {
- public:
-  TriggerQuery(const PhysicsSettings& settings, std::vector<Pair>& out) : settings_(settings), out_(out) {}
-
-  void Run(b2World& world, Collider2D& self) {
-    self_ = &self;
-    fixture_ = self.link_.fixture;
-    world.QueryAABB(this, fixture_->GetAABB(0));
-  }
-
-  bool ReportFixture(b2Fixture* f) override {
-    Collider2D* other = ColliderOf(f);
-    if (other == self_) return true;
-    // A pair of triggers is found from both sides; keep it from the older one only.
-    if (f->IsSensor() && other->link_.serial < self_->link_.serial) return true;
-    // Shapes of one body, or of one object, never touch each other.
-    if (f->GetBody() == fixture_->GetBody() || &other->gameObject() == &self_->gameObject()) return true;
-    if (!settings_.LayersCollide(self_->link_.layer, other->link_.layer)) return true;
-    if (!b2TestOverlap(fixture_->GetShape(), 0, f->GetShape(), 0, fixture_->GetBody()->GetTransform(),
-                       f->GetBody()->GetTransform()))
-      return true;
-    out_.push_back(MakePair(self_, other));
-    return true;
-  }
-
- private:
-  const PhysicsSettings& settings_;
-  std::vector<Pair>& out_;
-  Collider2D* self_ = nullptr;
-  b2Fixture* fixture_ = nullptr;
-};
 
 namespace {
 
@@ -82,9 +50,40 @@ void ContactTracker::CollectCollisions() {
 
 void ContactTracker::CollectTriggers() {
   nextTriggers_.clear();
-  TriggerQuery query(physics_.settings_, nextTriggers_);
-  for (Collider2D* c : physics_.colliders_)
-    if (c->link_.fixture && c->link_.fixture->IsSensor()) query.Run(*physics_.world_, *c);
+  if (sweepMembership_ != physics_.membership_) {
+    sweep_.clear();
+    for (Collider2D* c : physics_.colliders_) sweep_.push_back({0.0f, 0.0f, c});
+    sweepMembership_ = physics_.membership_;
+  }
+  for (SweepEntry& e : sweep_) {
+    e.minX = e.c->link_.bounds.min().x;
+    e.maxX = e.c->link_.bounds.max().x;
+  }
+  // Insertion sort: between steps the order barely changes, so this is close to one pass.
+  for (std::size_t i = 1; i < sweep_.size(); ++i) {
+    const SweepEntry e = sweep_[i];
+    std::size_t j = i;
+    for (; j > 0 && sweep_[j - 1].minX > e.minX; --j) sweep_[j] = sweep_[j - 1];
+    sweep_[j] = e;
+  }
+  const PhysicsSettings& settings = physics_.settings_;
+  for (std::size_t i = 0; i < sweep_.size(); ++i) {
+    Collider2D* a = sweep_[i].c;
+    if (!a->simulated()) continue;
+    const auto& la = a->link_;
+    for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= sweep_[i].maxX; ++j) {
+      Collider2D* b = sweep_[j].c;
+      const auto& lb = b->link_;
+      if (!la.builtAsTrigger && !lb.builtAsTrigger) continue;  // solid pairs are Box2D's
+      if (!b->simulated()) continue;
+      if (std::abs(la.bounds.center.y - lb.bounds.center.y) > 0.5f * (la.bounds.size.y + lb.bounds.size.y)) continue;
+      // Shapes of one body, or of one object, never touch each other.
+      if ((la.rigidbody && la.rigidbody == lb.rigidbody) || &a->gameObject() == &b->gameObject()) continue;
+      if (!settings.LayersCollide(la.layer, lb.layer)) continue;
+      if (!la.world.Overlaps(lb.world)) continue;
+      nextTriggers_.push_back(MakePair(a, b));
+    }
+  }
   std::sort(nextTriggers_.begin(), nextTriggers_.end());
 }
 

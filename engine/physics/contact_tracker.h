@@ -1,8 +1,9 @@
 #pragma once
 // ContactTracker: turns what touches after each step into enter and exit callbacks. Solid
-// contacts come from Box2D's contact list; trigger contacts come from our own overlap pass,
-// because Box2D reports nothing between two bodies of which neither is dynamic, and skill
-// objects moved by their transforms must still meet. Callbacks go out after the step in a
+// contacts come from Box2D's contact list; trigger contacts come from our own overlap pass (a
+// sweep along x over every collider's world shape), because Box2D reports nothing between two
+// bodies of which neither is dynamic, skill objects moved by their transforms must still
+// meet, and Box2D's tree costs too much when a hundred shapes jump every step. Callbacks go out after the step in a
 // fixed order: solid events, then trigger events, each in order of the pair (older collider
 // first); the older collider's object is told first.
 #include <array>
@@ -58,7 +59,11 @@ class ContactTracker {
     std::array<glm::vec2, 2> points{};
     std::array<float, 2> separations{};
   };
-  class TriggerQuery;
+  struct SweepEntry {
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    Collider2D* c = nullptr;
+  };
 
   static Pair MakePair(Collider2D* x, Collider2D* y);
   void CollectCollisions();
@@ -75,6 +80,8 @@ class ContactTracker {
   std::vector<Pair> collisions_, nextCollisions_;  // sorted by key
   std::vector<Pair> triggers_, nextTriggers_;
   std::vector<Event> events_;
+  std::vector<SweepEntry> sweep_;  // every collider, kept sorted by min x between steps
+  std::uint32_t sweepMembership_ = ~0u;
 };
 
 }  // namespace tempest::engine

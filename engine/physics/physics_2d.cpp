@@ -3,79 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include <box2d/box2d.h>
-
 #include "engine/core/world.h"
-#include "engine/physics/box2d_link.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 
 namespace tempest::engine {
 namespace {
 
-// Rays asked for "forever" stop here: Box2D needs an end point.
+// Rays asked for "forever" stop here.
 constexpr float kLongestRay = 10000.0f;
 constexpr float kMinQuerySize = 1e-4f;
 
-bool LayerIn(int mask, const Collider2D& c) {
-  int layer = c.gameObject().layer();
-  if (layer < 0 || layer >= PhysicsSettings::kLayerCount) layer = 0;  // as the world files it
-  return (static_cast<std::uint32_t>(mask) >> layer) & 1u;
-}
-
 bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Shapes that contain a point (a ray's origin).
-class PointQuery final : public b2QueryCallback {
- public:
-  PointQuery(b2Vec2 p, int mask, std::vector<RaycastHit2D>& out) : p_(p), mask_(mask), out_(out) {}
-  bool ReportFixture(b2Fixture* f) override {
-    Collider2D* c = ColliderOf(f);
-    if (LayerIn(mask_, *c) && f->TestPoint(p_)) out_.push_back({c, &c->gameObject(), ToGlm(p_), {}, 0.0f, 0.0f});
-    return true;
-  }
-
- private:
-  b2Vec2 p_;
-  int mask_;
-  std::vector<RaycastHit2D>& out_;
-};
-
-// Every shape a ray crosses, however far (returning 1 keeps the full length).
-class RayQuery final : public b2RayCastCallback {
- public:
-  RayQuery(float length, int mask, std::vector<RaycastHit2D>& out) : length_(length), mask_(mask), out_(out) {}
-  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    Collider2D* c = ColliderOf(f);
-    if (!LayerIn(mask_, *c)) return -1.0f;
-    out_.push_back({c, &c->gameObject(), ToGlm(point), ToGlm(normal), fraction * length_, fraction});
-    return 1.0f;
-  }
-
- private:
-  float length_;
-  int mask_;
-  std::vector<RaycastHit2D>& out_;
-};
-
-// Every shape overlapping a query shape.
-class ShapeQuery final : public b2QueryCallback {
- public:
-  ShapeQuery(const b2Shape& shape, int mask, std::vector<Collider2D*>& out) : shape_(shape), mask_(mask), out_(out) {}
-  bool ReportFixture(b2Fixture* f) override {
-    Collider2D* c = ColliderOf(f);
-    if (LayerIn(mask_, *c) && b2TestOverlap(&shape_, 0, f->GetShape(), 0, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)),
-                                            f->GetBody()->GetTransform()))
-      out_.push_back(c);
-    return true;
-  }
-
- private:
-  const b2Shape& shape_;
-  int mask_;
-  std::vector<Collider2D*>& out_;
-};
-
 }  // namespace
+
+// Queries walk our own collider list (world shapes, registration order) rather than Box2D's
+// tree: a fight holds a few hundred shapes at most, triggers are not in Box2D at all, and
+// walking in creation order gives the tie order for free.
 
 void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask,
                               std::vector<RaycastHit2D>& results) {
@@ -85,66 +30,55 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float dista
   const glm::vec2 dir = direction / len;
   distance = std::min(distance > 0.0f ? distance : 0.0f, kLongestRay);  // NaN reads as 0
   SyncTransforms();
-
-  // A shape holding the origin is met at once: Box2D's ray test skips it, the game wants it.
-  PointQuery inside(ToB2(origin), layerMask, results);
-  b2AABB around;
-  around.lowerBound = ToB2(origin - glm::vec2(kMinQuerySize));
-  around.upperBound = ToB2(origin + glm::vec2(kMinQuerySize));
-  world_->QueryAABB(&inside, around);
-  for (RaycastHit2D& h : results) h.normal = -dir;
-  const std::size_t insideCount = results.size();
-
-  if (distance > 0.0f) {
-    RayQuery ray(distance, layerMask, results);
-    world_->RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+  const glm::vec2 end = origin + dir * distance;
+  const Bounds2D reach{(origin + end) * 0.5f, glm::abs(end - origin)};
+  const auto mask = static_cast<std::uint32_t>(layerMask);
+  for (Collider2D* c : colliders_) {
+    const auto& link = c->link_;
+    if (!c->simulated() || !((mask >> link.layer) & 1u) || !link.bounds.Intersects(reach)) continue;
+    // A shape holding the origin is met at once, at distance 0 (the caster's own box too).
+    if (link.world.Contains(origin)) {
+      results.push_back({c, &c->gameObject(), origin, -dir, 0.0f, 0.0f});
+      continue;
+    }
+    float d = 0.0f;
+    glm::vec2 normal{0.0f};
+    if (link.world.RayCast(origin, dir, distance, d, normal))
+      results.push_back({c, &c->gameObject(), origin + dir * d, normal, d, d / distance});
   }
-  // A shape can be both (the origin on its edge): keep its first report, at distance 0.
-  for (std::size_t i = insideCount; i < results.size();) {
-    const bool seen = std::any_of(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(insideCount),
-                                  [&](const RaycastHit2D& h) { return h.collider == results[i].collider; });
-    if (seen)
-      results.erase(results.begin() + static_cast<std::ptrdiff_t>(i));
-    else
-      ++i;
-  }
-  std::sort(results.begin(), results.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider->link_.serial < b.collider->link_.serial;
-  });
+  // Stable: equal distances stay in creation order.
+  std::stable_sort(results.begin(), results.end(),
+                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
 }
 
 void PhysicsWorld::OverlapBoxAll(glm::vec2 point, glm::vec2 size, float angle, int layerMask,
                                  std::vector<Collider2D*>& results) {
   results.clear();
   if (!Finite(point) || !Finite(size) || !std::isfinite(angle)) return;
-  SyncTransforms();
-  b2PolygonShape box;
-  box.SetAsBox(std::max(0.5f * std::abs(size.x), kMinQuerySize), std::max(0.5f * std::abs(size.y), kMinQuerySize),
-               ToB2(point), glm::radians(angle));
-  box.m_radius = 0.0f;
-  b2AABB aabb;
-  box.ComputeAABB(&aabb, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), 0);
-  ShapeQuery query(box, layerMask, results);
-  world_->QueryAABB(&query, aabb);
-  std::sort(results.begin(), results.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->link_.serial < b->link_.serial; });
+  ShapeDesc box;
+  box.kind = ShapeDesc::Kind::Box;
+  box.center = point;
+  box.halfExtents = glm::max(0.5f * glm::abs(size), glm::vec2(kMinQuerySize));
+  box.angle = glm::radians(angle);
+  Overlap(box, layerMask, results);
 }
 
 void PhysicsWorld::OverlapCircleAll(glm::vec2 point, float radius, int layerMask,
                                     std::vector<Collider2D*>& results) {
   results.clear();
   if (!Finite(point) || !std::isfinite(radius)) return;
+  ShapeDesc circle;
+  circle.kind = ShapeDesc::Kind::Circle;
+  circle.center = point;
+  circle.radius = std::max(std::abs(radius), kMinQuerySize);
+  Overlap(circle, layerMask, results);
+}
+
+void PhysicsWorld::Overlap(const ShapeDesc& shape, int layerMask, std::vector<Collider2D*>& results) {
   SyncTransforms();
-  b2CircleShape circle;
-  circle.m_p = ToB2(point);
-  circle.m_radius = std::max(std::abs(radius), kMinQuerySize);
-  b2AABB aabb;
-  circle.ComputeAABB(&aabb, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), 0);
-  ShapeQuery query(circle, layerMask, results);
-  world_->QueryAABB(&query, aabb);
-  std::sort(results.begin(), results.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->link_.serial < b->link_.serial; });
+  const auto mask = static_cast<std::uint32_t>(layerMask);
+  for (Collider2D* c : colliders_)
+    if (c->simulated() && ((mask >> c->link_.layer) & 1u) && c->link_.world.Overlaps(shape)) results.push_back(c);
 }
 
 // ---- Physics2D: the same queries on the current world ------------------------------------

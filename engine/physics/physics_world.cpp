@@ -38,13 +38,11 @@ void LogMissingOnce(const char* why) {
 
 }  // namespace
 
-// Decides which solid shapes Box2D lets touch: the layer matrix. Triggers never make a Box2D
-// contact; the contact tracker's overlap pass handles them for every body type alike.
+// Decides which solid shapes Box2D lets touch: the layer matrix. (Triggers are not in Box2D.)
 class PhysicsWorld::Filter final : public b2ContactFilter {
  public:
   explicit Filter(const PhysicsSettings& settings) : settings_(settings) {}
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    if (a->IsSensor() || b->IsSensor()) return false;
     return settings_.LayersCollide(ColliderOf(a)->link_.layer, ColliderOf(b)->link_.layer);
   }
 
@@ -150,6 +148,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& c) {
+  ++membership_;
   c.link_.physics = this;
   c.link_.serial = nextSerial_++;
   c.link_.needsAttach = true;  // built at the next sync (every step and query syncs first)
@@ -158,6 +157,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
+  ++membership_;
   contacts_->Forget(c);
   Rigidbody2D* rb = c.link_.rigidbody;
   Detach(c);
@@ -176,9 +176,12 @@ void PhysicsWorld::Attach(Collider2D& c) {
   auto& link = c.link_;
   link.needsAttach = false;
   link.attachParent = c.transform().parent();
-  if (link.fixture && target == link.rigidbody) return;
+  const bool built = link.builtAsTrigger || link.fixture;
+  if (built && target == link.rigidbody && link.builtAsTrigger == c.isTrigger_) return;
   Detach(c);
   link.rigidbody = target;
+  link.builtAsTrigger = c.isTrigger_;
+  if (c.isTrigger_) return;  // a trigger needs no Box2D shape: only its world shape
   if (!target) {
     b2BodyDef def;
     def.type = b2_staticBody;
@@ -196,6 +199,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
   if (link.ownBody) world_->DestroyBody(link.ownBody);
   link.ownBody = nullptr;
   link.rigidbody = nullptr;
+  link.builtAsTrigger = false;
 }
 
 void PhysicsWorld::BuildFixture(Collider2D& c) {
@@ -209,16 +213,13 @@ void PhysicsWorld::BuildFixture(Collider2D& c) {
   if (d.kind == ShapeDesc::Kind::Box) {
     box.SetAsBox(AtLeast(d.halfExtents.x, kMinHalfExtent), AtLeast(d.halfExtents.y, kMinHalfExtent),
                  ToB2(d.center), std::isfinite(d.angle) ? d.angle : 0.0f);
-    // Box2D's skin keeps solid boxes apart; a trigger overlaps exactly where it is drawn.
-    if (c.isTrigger_) box.m_radius = 0.0f;
     def.shape = &box;
   } else {
     circle.m_p = ToB2(d.center);
     circle.m_radius = AtLeast(d.radius, kMinHalfExtent);
     def.shape = &circle;
   }
-  def.isSensor = c.isTrigger_;
-  def.density = c.isTrigger_ ? 0.0f : 1.0f;  // only places the centre of mass: mass is set
+  def.density = 1.0f;  // only places the centre of mass: the mass itself is the body's
   def.friction = c.friction_;
   def.restitution = c.bounciness_;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
@@ -309,13 +310,12 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     }
     return;
   }
-  if (c.transform().parent() != link.attachParent) link.needsAttach = true;
-  if (link.needsAttach || attachAll_) {
-    if (!link.fixture) link.pose = pose;
-    Attach(c);
-  }
+  if (c.transform().parent() != link.attachParent || link.builtAsTrigger != c.isTrigger_) link.needsAttach = true;
   if (link.ownBody && !(pose == link.pose)) link.ownBody->SetTransform(ToB2(pose.origin), pose.BodyAngle());
   link.pose = pose;
+  if (link.needsAttach || attachAll_) Attach(c);
+  UpdateWorldShape(c);
+  if (!link.fixture) return;  // a trigger: nothing of it lives in Box2D
 
   const int layer = LayerOf(c);
   if (layer != link.layer || refilterAll_) {
@@ -324,10 +324,10 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   }
   b2Body* body = link.fixture->GetBody();
   const ShapeDesc d = c.DescribeShape(pose, ToGlm(body->GetPosition()), body->GetAngle());
-  if (!d.NearlyEquals(link.shape) || link.fixture->IsSensor() != c.isTrigger_) {
-    // Resized, re-offset, turned about the vertical axis, or made a trigger: Box2D shapes are
-    // fixed once made, so make it again. Contacts are matched by collider, not by fixture, so
-    // a rebuilt shape that still touches reports nothing new.
+  if (!d.NearlyEquals(link.shape)) {
+    // Resized, re-offset or turned about the vertical axis: Box2D shapes are fixed once made,
+    // so make it again. Contacts are matched by collider, not by fixture, so a rebuilt shape
+    // that still touches reports nothing new.
     body->DestroyFixture(link.fixture);
     link.fixture = nullptr;
     BuildFixture(c);
@@ -335,6 +335,12 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   }
   if (link.fixture->GetFriction() != c.friction_) link.fixture->SetFriction(c.friction_);
   if (link.fixture->GetRestitution() != c.bounciness_) link.fixture->SetRestitution(c.bounciness_);
+}
+
+void PhysicsWorld::UpdateWorldShape(Collider2D& c) {
+  c.link_.world = c.DescribeShape(c.link_.pose, glm::vec2(0.0f), 0.0f);
+  c.link_.bounds = c.link_.world.bounds();
+  if (!c.link_.fixture) c.link_.layer = LayerOf(c);  // triggers read their layer each step
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
@@ -359,6 +365,9 @@ void PhysicsWorld::PhysicsStep(float dt) {
   }
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
+  // Shapes riding on bodies moved with them; the overlap pass and queries need them current.
+  for (Collider2D* c : colliders_)
+    if (c->link_.rigidbody && Affine2D::FromTransform(c->transform(), c->link_.pose)) UpdateWorldShape(*c);
   contacts_->Update();
   contacts_->Deliver();
 }

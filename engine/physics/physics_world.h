@@ -75,6 +75,8 @@ class PhysicsWorld final : public FrameSystem {
   void Attach(Collider2D& c);
   void Detach(Collider2D& c);
   void BuildFixture(Collider2D& c);
+  void UpdateWorldShape(Collider2D& c);
+  void Overlap(const struct ShapeDesc& shape, int layerMask, std::vector<Collider2D*>& results);
   void ApplyMass(Rigidbody2D& rb);
   void WriteBack(Rigidbody2D& rb);
   int LayerOf(Collider2D& c);
@@ -86,6 +88,7 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Rigidbody2D*> bodies_;     // registration order
   std::vector<Collider2D*> colliders_;   // registration order
   std::uint32_t nextSerial_ = 1;
+  std::uint32_t membership_ = 0;         // bumped when colliders come or go
   bool attachAll_ = false;               // a body came or went: every collider re-attaches
   bool refilterAll_ = false;             // the layer table changed
 };

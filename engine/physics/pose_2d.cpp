@@ -27,19 +27,4 @@ Affine2D Affine2D::RelativeTo(glm::vec2 o, float angle) const {
   return {unturn(x), unturn(y), unturn(origin - o)};
 }
 
-bool ShapeDesc::NearlyEquals(const ShapeDesc& o) const {
-  constexpr float kEps = 1e-5f;
-  auto near = [](float a, float b) { return std::abs(a - b) <= kEps * (1.0f + std::abs(a)); };
-  return kind == o.kind && near(center.x, o.center.x) && near(center.y, o.center.y) &&
-         near(halfExtents.x, o.halfExtents.x) && near(halfExtents.y, o.halfExtents.y) &&
-         near(angle, o.angle) && near(radius, o.radius);
-}
-
-Bounds2D ShapeDesc::bounds() const {
-  if (kind == Kind::Circle) return {center, glm::vec2(2.0f * radius)};
-  const float c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
-  const glm::vec2 e{c * halfExtents.x + s * halfExtents.y, s * halfExtents.x + c * halfExtents.y};
-  return {center, 2.0f * e};
-}
-
 }  // namespace tempest::engine

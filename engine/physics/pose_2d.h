@@ -1,9 +1,6 @@
 #pragma once
-// Pose2D: how a transform lies in the side-view plane (its 2x2 part and its position), and the
-// shape description colliders hand to the physics world.
+// Affine2D: how a transform lies in the side-view plane (its 2x2 part and its position).
 #include <glm/glm.hpp>
-
-#include "engine/physics/bounds_2d.h"
 
 namespace tempest::engine {
 
@@ -26,20 +23,6 @@ struct Affine2D {
   float BodyAngle() const;
   /// This pose seen from a body frame at `origin` turned by `angle` radians.
   Affine2D RelativeTo(glm::vec2 origin, float angle) const;
-};
-
-/// A collider's shape in its body's frame, as Box2D takes it.
-struct ShapeDesc {
-  enum class Kind { Box, Circle };
-  Kind kind = Kind::Box;
-  glm::vec2 center{0.0f};
-  glm::vec2 halfExtents{0.5f};  // box
-  float angle = 0.0f;           // box, radians
-  float radius = 0.5f;          // circle
-  /// Equal within a hair (float noise from re-deriving the same pose must not rebuild shapes).
-  bool NearlyEquals(const ShapeDesc& o) const;
-  /// The world rectangle around the shape, when described in the world frame.
-  Bounds2D bounds() const;
 };
 
 }  // namespace tempest::engine
