@@ -5,6 +5,7 @@
 #include "bench/alloc_counter.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/art/art_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer_system.h"
@@ -100,5 +101,64 @@ void BM_Particles(benchmark::State& state) {
   RunFrames(state, world, system);  // 20 emitters × about 50 living particles
 }
 BENCHMARK(BM_Particles)->Unit(benchmark::kMicrosecond);
+
+// Start-up to the first frame: the art made, packed into atlas pages, uploaded through SDL's
+// software renderer and a fight-like scene (stage layers, two fighters) drawn once.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+  LogRing::SetEcho(false);
+  const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art/";
+  for (auto _ : state) {
+    art::PoseLibrary poses;
+    poses.LoadFile(dir + "poses.json");
+    const auto looks = art::LoadLooks(dir + "looks.json");
+    art::ArtLibrary art;
+    art.Generate(looks, poses, art::DefaultStages());
+    SpriteLibrary sprites;
+    sprites.AddArt(art);
+    World world;
+    auto& system = world.AddSystem<RendererSystem>(SdlRenderBackend::Offscreen(1280, 720), &sprites);
+    GameObject* cam = world.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>();
+    for (const char* layer : {"sky", "far", "mid", "ground"}) {
+      auto* r = world.CreateObject(layer)->AddComponent<SpriteRenderer>();
+      r->SetSprite(std::string("stage/0/") + layer);
+      r->SetSortingLayerName("Background");
+    }
+    for (int i = 0; i < 2 && i < static_cast<int>(looks.size()); ++i) {
+      GameObject* f = world.CreateObject("fighter");
+      f->transform().SetPosition({i == 0 ? -2.0f : 2.0f, -1.0f, 0.0f});
+      auto* r = f->AddComponent<SpriteRenderer>();
+      r->SetSprite("fighter/" + looks[i].name + "/Idle/0");
+      r->SetSortingLayerName("Character");
+    }
+    world.Step(1.0f / 60.0f);
+    state.counters["pages"] = sprites.pageCount();
+    state.counters["sprites"] = sprites.spriteCount();
+    state.counters["quads"] = system.stats().quads;
+  }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The renderer's share of start-up, from art already made: packing into atlas pages, the upload
+// through SDL's software renderer and the first frame.
+void BM_FirstFrameFromArt(benchmark::State& state) {
+  LogRing::SetEcho(false);
+  const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art/";
+  art::PoseLibrary poses;
+  poses.LoadFile(dir + "poses.json");
+  art::ArtLibrary art;
+  art.Generate(art::LoadLooks(dir + "looks.json"), poses, art::DefaultStages());
+  for (auto _ : state) {
+    SpriteLibrary sprites;
+    sprites.AddArt(art);
+    World world;
+    world.AddSystem<RendererSystem>(SdlRenderBackend::Offscreen(1280, 720), &sprites);
+    world.CreateObject("Main Camera")->AddComponent<Camera>();
+    world.CreateObject("ground")->AddComponent<SpriteRenderer>()->SetSprite("stage/0/ground");
+    world.Step(1.0f / 60.0f);
+  }
+}
+BENCHMARK(BM_FirstFrameFromArt)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

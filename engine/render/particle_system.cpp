@@ -61,7 +61,7 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
 
 void ParticleSystem::Awake() {
   if (!sprite)
-    if (SpriteLibrary* library = SpriteLibrary::Current()) sprite = library->Find("fx/glow_dot");
+    if (SpriteLibrary* library = SpriteLibrary::Current()) sprite = library->GlowDot();
   if (playOnAwake) Play();
 }
 

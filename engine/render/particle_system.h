@@ -94,7 +94,8 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
   Color colorOverLifetimeStart = Color::white();
   Color colorOverLifetimeEnd = Color::white();
 
-  /// The particle image; null uses the library's "fx/glow_dot" when it has one.
+  /// The particle image; null takes the library's soft glow dot on wake (a white square
+  /// without a library).
   const Sprite* sprite = nullptr;
   /// Seed of the emitter's own random source; 0 takes the next seed of the run, so the same run
   /// always makes the same particles without disturbing the game's random draws.

@@ -1,9 +1,11 @@
 #include "engine/render/sprite_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/render/art/art_library.h"
 #include "engine/render/art/image.h"
 
 namespace tempest::engine {
@@ -44,6 +46,30 @@ const Sprite* SpriteLibrary::Add(std::string name, const art::Image& image) {
   return Add(std::move(name), image.width, image.height,
              reinterpret_cast<const std::uint8_t*>(image.pixels.data()),
              {image.pivot.x, 1.0f - image.pivot.y}, image.pixelsPerUnit);
+}
+
+void SpriteLibrary::AddArt(const art::ArtLibrary& art) {
+  std::vector<const art::ArtLibrary::ImageMap::value_type*> order;
+  order.reserve(art.Images().size());
+  for (const auto& entry : art.Images()) order.push_back(&entry);
+  // Tallest first fills shelves evenly; names break ties so the atlas is the same every run.
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto* a, const auto* b) { return a->second.height > b->second.height; });
+  for (const auto* entry : order) Add(entry->first, entry->second);
+}
+
+const Sprite* SpriteLibrary::GlowDot() {
+  if (const Sprite* s = Find(kGlowDot)) return s;
+  // A soft round dot, white so particles tint it: alpha falls off smoothly to the rim.
+  constexpr int kSize = 32;
+  std::vector<std::uint8_t> px(kSize * kSize * 4, 255);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+      const float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      px[(y * kSize + x) * 4 + 3] = static_cast<std::uint8_t>(t * t * 255.0f + 0.5f);
+    }
+  return Add(kGlowDot, kSize, kSize, px.data(), {0.5f, 0.5f}, static_cast<float>(kSize));
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {

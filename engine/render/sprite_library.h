@@ -53,6 +53,10 @@ class SpriteLibrary {
   const Sprite* Add(std::string name, const art::Image& image);
   /// Packs every image of the art library under its own name, tallest first (tighter shelves).
   void AddArt(const art::ArtLibrary& art);
+  /// The particles' default image: a soft white dot one unit across, made on first use unless
+  /// the art supplies "fx/glow_dot".
+  const Sprite* GlowDot();
+  static constexpr const char* kGlowDot = "fx/glow_dot";
   /// The sprite with this name, or null.
   const Sprite* Find(std::string_view name) const;
   /// The sprite with this name; a missing one is logged (once per name) and gives null.

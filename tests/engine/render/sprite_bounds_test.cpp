@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/art/image.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace tempest::engine {
@@ -96,6 +97,30 @@ TEST(SpriteLibrary, PacksWithoutOverlapAndKeepsFirstOfADuplicateName) {
   const AtlasPage& wp = lib.page(w->page);
   const std::uint8_t* p = &wp.pixels[(static_cast<std::size_t>(w->py) * wp.width + w->px) * 4];
   EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{255, 255, 255, 128}));
+}
+
+TEST(SpriteLibrary, ArtImagesKeepTheirPivotAndScale) {
+  SpriteLibrary lib;
+  art::Image feet;  // an anchor on the bottom edge, as fighter frames have
+  feet.width = 90;
+  feet.height = 180;
+  feet.pixels.assign(90 * 180, art::PackRgba({1, 0, 0, 1}));
+  feet.pivot = {0.5f, 1.0f};
+  feet.pixelsPerUnit = 90.0f;
+  const Sprite* s = lib.Add("fighter/test/Idle/0", feet);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->localRect(), (Rect{-0.5f, 0.0f, 1.0f, 2.0f}));  // stands on its origin
+  const AtlasPage& page = lib.page(s->page);
+  EXPECT_EQ(page.pixels[(static_cast<std::size_t>(s->py) * page.width + s->px) * 4], 255);
+  art::Image broken;
+  broken.width = 4;
+  broken.height = 4;  // no pixels
+  EXPECT_EQ(lib.Add("broken", broken), nullptr);
+  // The particles' dot is made once when the art has none.
+  const Sprite* dot = lib.GlowDot();
+  EXPECT_EQ(lib.Find(SpriteLibrary::kGlowDot), dot);
+  EXPECT_EQ(lib.GlowDot(), dot);
+  EXPECT_EQ(dot->size(), glm::vec2(1.0f));
 }
 
 }  // namespace
