@@ -16,6 +16,13 @@ class Renderer;
 class SpriteLibrary;
 class RenderBackend;
 
+/// Maps the ids of draw lists (atlas pages, backend textures) to backend textures.
+class TextureResolver {
+ public:
+  virtual ~TextureResolver() = default;
+  virtual TextureId Resolve(TextureId id) const = 0;
+};
+
 class RenderQueue {
  public:
   /// Starts a pass of `camera` drawing into `viewport` (output pixels, y down).
@@ -33,7 +40,7 @@ class RenderQueue {
   void AddQuad(const Renderer& renderer, int pass, TextureId texture, BlendMode blend,
                const glm::vec2 corners[4], const glm::vec2 uvs[4], Color color);
   /// Sorts the quads and draws them, one backend call per texture/blend run.
-  void Flush(RenderBackend& backend, const class TextureResolver& textures);
+  void Flush(RenderBackend& backend, const TextureResolver& textures);
 
   /// Counts of the last flush.
   int quadCount() const { return static_cast<int>(vertices_.size() / 4); }
@@ -55,13 +62,6 @@ class RenderQueue {
   std::vector<int> indices_;
   std::vector<Item> items_;
   int batches_ = 0;
-};
-
-/// Maps the ids of draw lists (atlas pages, backend textures) to backend textures.
-class TextureResolver {
- public:
-  virtual ~TextureResolver() = default;
-  virtual TextureId Resolve(TextureId id) const = 0;
 };
 
 }  // namespace tempest::engine

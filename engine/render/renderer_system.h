@@ -18,7 +18,6 @@ class Camera;
 class Renderer;
 class ParticleSystem;
 class SpriteLibrary;
-class World;
 
 class RendererSystem : public FrameSystem, private TextureResolver {
  public:

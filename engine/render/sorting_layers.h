@@ -8,7 +8,8 @@ namespace tempest::engine {
 
 class SortingLayers {
  public:
-  /// Replaces the layer list (back to front); "Default" is added at the front when missing.
+  /// Replaces the layer list (back to front; project.json's "sortingLayers"), at start-up before
+  /// any renderer exists since ids are positions; "Default" is added at the front when missing.
   static void Set(std::vector<std::string> namesBackToFront);
   /// The layers in drawing order.
   static const std::vector<std::string>& names();
