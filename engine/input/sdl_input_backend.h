@@ -32,7 +32,9 @@ class SdlInputBackend : public InputBackend, private SdlEventListener {
  private:
   bool OnSdlEvent(const SDL_Event& event) override;
   glm::vec2 WindowToNormalized(float x, float y) const;
-  int SlotOfInstance(std::int32_t instanceId) const;
+  /// The slot of a controller; an unknown one gets a free slot (events may come from pads
+  /// opened elsewhere, or be synthesised), -1 when all are taken.
+  int SlotOfInstance(std::int32_t instanceId);
   void OpenController(int deviceIndex);
   void CloseController(std::int32_t instanceId);
   PointerId FingerPointer(std::int64_t touchId, std::int64_t fingerId, bool create);
@@ -50,7 +52,6 @@ class SdlInputBackend : public InputBackend, private SdlEventListener {
     bool used = false;
   };
   std::array<Finger, 10> fingers_{};
-  std::uint64_t polls_ = 0;
   bool ownsSubsystem_ = false;
 };
 

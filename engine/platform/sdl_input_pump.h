@@ -23,11 +23,9 @@ class SdlInputPump {
   /// Adds a listener; a lower `order` hears events first.
   void AddListener(SdlEventListener* listener, int order = 0);
   void RemoveListener(SdlEventListener* listener);
-  /// Polls every waiting event and dispatches it; at most once per frame number `frame`, so
-  /// several readers in one frame do not each drain the queue.
-  void Pump(unsigned long long frame);
-  /// Polls and dispatches now, whatever the frame.
-  void PumpNow();
+  /// Polls every waiting event and dispatches it. The SDL input backend calls it once per
+  /// frame; other readers listen instead of polling, so nobody steals another's events.
+  void Pump();
 
   /// True once SDL_QUIT (window closed, Ctrl+C, Android finish) was seen.
   bool quitRequested() const { return quit_; }
@@ -39,7 +37,6 @@ class SdlInputPump {
     int order;
   };
   std::vector<Entry> listeners_;
-  unsigned long long lastFrame_ = ~0ull;
   bool quit_ = false;
 };
 

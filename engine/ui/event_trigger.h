@@ -4,8 +4,8 @@
 // twice, as the touch controls rely on.
 //
 //   trigger->Add(PointerEventType::PointerDown, [this] { StartAttack(); });
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "engine/content/enum_names.h"
 #include "engine/core/game_object.h"
@@ -23,12 +23,17 @@ class EventTrigger : public ComponentOf<EventTrigger>, public PointerHandler {
  public:
   static constexpr const char* kTypeName = "EventTrigger";
 
+  EventTrigger() = default;
+  /// Entries are bound at run time by their owners and stay with the original.
+  EventTrigger(const EventTrigger& o) : ComponentOf<EventTrigger>(o) {}
+
   struct Entry {
     PointerEventType eventID = PointerEventType::PointerDown;
     UiAction<const PointerEventData&> callback;
   };
-  /// The entries, called in order for each event of their type.
-  std::vector<Entry> triggers;
+  /// The entries, called in order for each event of their type (a deque: a handler may append
+  /// entries while it runs).
+  std::deque<Entry> triggers;
 
   /// Appends an entry of `type` calling `handler`.
   Entry& Add(PointerEventType type, std::function<void()> handler);

@@ -10,6 +10,7 @@
 namespace tempest::engine {
 
 class DrawList;
+class RenderBackend;
 class SpriteLibrary;
 class TextCache;
 
@@ -19,6 +20,7 @@ struct UiDrawContext {
   DrawList* list = nullptr;
   SpriteLibrary* sprites = nullptr;
   TextCache* texts = nullptr;
+  RenderBackend* backend = nullptr;  // for text textures; null draws no text
   float scale = 1.0f;          // picture pixels per canvas unit
   float pictureHeight = 0.0f;  // to turn y up into y down
 

@@ -49,6 +49,7 @@ class Text : public ComponentOf<Text, Graphic> {
   void Draw(UiDrawContext& context, const UiLayout& layout) override;
 
  private:
+  float rectTransformWidth() const;
   std::string text_;
 };
 

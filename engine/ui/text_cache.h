@@ -31,17 +31,19 @@ struct TextLayout {
 
 class TextCache {
  public:
-  /// Fonts come from DejaVu's folder (/usr/share/fonts/truetype/dejavu/ unless overridden).
-  explicit TextCache(std::string fontFolder = {});
+  TextCache();
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
   /// Lays out `text` at `pixelSize` (bold or not), wrapping at `maxWidth` pixels when > 0.
-  void Layout(std::string_view text, int pixelSize, bool bold, float maxWidth, float lineSpacing,
-              TextLayout& out);
-  /// True when a TrueType font could be opened (measurement is then exact).
-  bool hasFont();
+  /// Works without a window or renderer: SDL_ttf needs neither.
+  static void Layout(std::string_view text, int pixelSize, bool bold, float maxWidth,
+                     float lineSpacing, TextLayout& out);
+  /// True when DejaVu Sans could be opened (measurement is then exact, not estimated).
+  static bool hasFont();
+  /// Where the fonts are read from (the DejaVu folder unless set first).
+  static void SetFontFolder(std::string folder);
 
   /// A rendered label: white pixels to tint, `size` in pixels; texture 0 when nothing shows.
   struct Rendered {
@@ -59,16 +61,10 @@ class TextCache {
   int renderCount() const { return renders_; }
 
  private:
-  struct Font;
   struct Entry;
-  Font* FontFor(int pixelSize, bool bold);
-  void Render(Entry& e, std::string_view text, RenderBackend* backend);
+  void Render(Entry& e, RenderBackend* backend);
 
-  std::string folder_;
-  std::unordered_map<std::uint64_t, std::unique_ptr<Font>> fonts_;
   std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
-  bool ttfReady_ = false;
-  bool warned_ = false;
   int renders_ = 0;
   std::uint64_t frame_ = 0;
   TextLayout scratch_;

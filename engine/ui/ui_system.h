@@ -23,6 +23,7 @@ class InputState;
 class RendererSystem;
 class TextCache;
 class World;
+struct UiDrawContext;
 
 class UiSystem : public FrameSystem {
  public:
@@ -59,36 +60,40 @@ class UiSystem : public FrameSystem {
   struct Hit {
     Graphic* graphic;
     UiLayout layout;
-    Rect clip;
+    Rect clip;  // canvas units
     bool clipped;
-    const Canvas* canvas;
+    Canvas* canvas;
+    glm::vec2 canvasSize;
   };
   struct PointerState {
     PointerId id = kMousePointer;
     bool down = false;
-    Ref<GameObject> press;  // down/up/click go here
+    Ref<GameObject> press;  // down, up and click go here
     Ref<GameObject> drag;   // drags go here
+    Ref<Canvas> canvas;     // whose units the pointer is measured in
     bool dragging = false;
     bool clickable = false;
     glm::vec2 pressPosition{0.0f};
     glm::vec2 lastPosition{0.0f};
-    const Canvas* canvas = nullptr;
   };
 
+  InputState* input() const;
+  RendererSystem* renderer();
   void SortCanvases();
   void CollectHits();
-  void CollectTree(GameObject& object, const UiLayout& parent, const Canvas& canvas, Rect clip,
-                   bool clipped);
-  void DrawTree(GameObject& object, const UiLayout& parent, struct UiDrawContext& ctx, Rect clip,
-                bool clipped);
-  const Hit* HitAt(glm::vec2 normalized, glm::vec2* canvasPoint);
+  void CollectTree(GameObject& object, const UiLayout& parent, Canvas& canvas, glm::vec2 canvasSize,
+                   Rect clip, bool clipped);
+  void DrawTree(GameObject& object, const UiLayout& parent, UiDrawContext& ctx, const Canvas& canvas);
+  const Hit* HitAt(glm::vec2 normalized);
   void OnDown(const InputEvent& e);
   void OnMove(const InputEvent& e);
   void OnUp(const InputEvent& e);
   void OnScroll(float steps);
-  PointerState& StateFor(PointerId id);
-  PointerEventData MakeData(const PointerState& p, glm::vec2 canvasPoint) const;
+  PointerState* FindState(PointerId id);
   glm::vec2 CanvasPoint(const Canvas* canvas, glm::vec2 normalized) const;
+  /// Calls `call` on each enabled handler of `object` that takes presses (or drags).
+  template <class Call>
+  void Send(GameObject* object, bool drag, Call call);
 
   World& world_;
   InputState* input_;
@@ -99,7 +104,7 @@ class UiSystem : public FrameSystem {
   std::vector<Hit> hits_;
   bool hitsDirty_ = true;
   std::vector<PointerState> pointers_;
-  glm::vec2 lastMouse_{-1.0f};
+  std::uint64_t lastInputFrame_ = ~0ull;
 };
 
 }  // namespace tempest::engine
