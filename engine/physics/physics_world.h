@@ -2,6 +2,21 @@
 // PhysicsWorld: the frame system that owns the Box2D world. Each fixed step it moves bodies to
 // where code put their transforms, steps Box2D, writes bodies back to their transforms and
 // delivers contact callbacks in a fixed order.
+//
+// Rules game code can rely on:
+// - Solid shapes collide through Box2D (at least one dynamic body); triggers meet any collider
+//   whose layer the matrix allows, whatever the bodies (none, static, kinematic, dynamic).
+// - Callbacks go to every component of the collider's object, then of its Rigidbody2D's object
+//   when that is an ancestor, after the step: solid events, then trigger events, each ordered
+//   by pair (older collider first, which is told first). A receiver deactivated or destroyed
+//   meanwhile, or a collider that left, gets nothing more.
+// - A collider that leaves (object deactivated or destroyed, component or body disabled) ends
+//   its contacts without exit callbacks on either side; back while still overlapping, it
+//   enters again.
+// - Layer, size, offset, trigger and body settings changed by code take effect at the next
+//   step or query; a static-and-back body switch within one frame only zeroes the velocity.
+// - Queries see transforms as they stand (each query syncs first) and include triggers.
+// - Same inputs, same results: every list is walked in registration order.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +26,7 @@
 #include "engine/core/frame_system.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/physics/shape_desc.h"
 
 class b2World;
 
@@ -76,7 +92,7 @@ class PhysicsWorld final : public FrameSystem {
   void Detach(Collider2D& c);
   void BuildFixture(Collider2D& c);
   void UpdateWorldShape(Collider2D& c);
-  void Overlap(const struct ShapeDesc& shape, int layerMask, std::vector<Collider2D*>& results);
+  void Overlap(const ShapeDesc& shape, int layerMask, std::vector<Collider2D*>& results);
   void ApplyMass(Rigidbody2D& rb);
   void WriteBack(Rigidbody2D& rb);
   int LayerOf(Collider2D& c);

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/asset_cache.h"
+#include "engine/content/content_registry.h"
+#include "engine/content/json_field_reader.h"
+#include "engine/content/project_settings.h"
 #include "engine/core/log.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_content.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_settings.h"
 
@@ -37,6 +44,45 @@ TEST(PhysicsSettings, FromValuesSkipsBadEntriesAndKeepsTheRest) {
   EXPECT_TRUE(LogRing::Contains("'Hero' is used twice"));
   EXPECT_TRUE(LogRing::Contains("no layer named 'Ghost'"));
   LogRing::SetEcho(true);
+}
+
+TEST(PhysicsSettings, ShippedProjectFileMatchesTheBuiltInTable) {
+  // The code table stands in wherever project.json is not loaded (tests, tools): keep them one.
+  const PhysicsSettings shipped = PhysicsSettings::FromProject(AssetCache::Shared().project());
+  const PhysicsSettings builtIn = PhysicsSettings::Defaults();
+  for (int a = 0; a < PhysicsSettings::kLayerCount; ++a) {
+    EXPECT_EQ(shipped.LayerToName(a), builtIn.LayerToName(a)) << a;
+    EXPECT_EQ(shipped.CollisionMask(a), builtIn.CollisionMask(a)) << builtIn.LayerToName(a);
+  }
+  EXPECT_EQ(shipped.tags(), builtIn.tags());
+}
+
+TEST(PhysicsSettings, ComponentsLoadFromContentByName) {
+  ContentRegistry registry;
+  RegisterPhysicsContent(registry);
+  auto rb = registry.CreateComponent("Rigidbody2D");
+  auto box = registry.CreateComponent("BoxCollider2D");
+  ASSERT_TRUE(rb && box && registry.CreateComponent("CircleCollider2D"));
+  EXPECT_EQ(*registry.ComponentName(*box), "BoxCollider2D");
+
+  std::vector<ContentError> errors;
+  ContentIssues issues("fighter.json", &errors, false);
+  ReadContext context;
+  context.issues = &issues;
+  const JsonFieldReader::Json json = JsonFieldReader::Json::parse(
+      R"({"bodyType": "Static", "mass": 3, "gravityScale": 0.5, "constraints": 4,
+          "size": [1, 2], "offset": [0.25, 0], "isTrigger": true, "wings": 2})");
+  JsonFieldReader(json, "", context).Read([&](FieldVisitor& v) { rb->VisitFields(v); });
+  JsonFieldReader(json, "", context).Read([&](FieldVisitor& v) { box->VisitFields(v); });
+  const auto& body = static_cast<Rigidbody2D&>(*rb);
+  const auto& shape = static_cast<BoxCollider2D&>(*box);
+  EXPECT_EQ(body.bodyType(), RigidbodyType2D::Static);
+  EXPECT_EQ(body.mass(), 3.0f);
+  EXPECT_EQ(body.gravityScale(), 0.5f);
+  EXPECT_TRUE(body.freezeRotation());
+  EXPECT_EQ(shape.size(), glm::vec2(1, 2));
+  EXPECT_EQ(shape.offset(), glm::vec2(0.25f, 0));
+  EXPECT_TRUE(shape.isTrigger());
 }
 
 TEST(LayerMask, NamesToBitsFromTheProjectTable) {

@@ -155,6 +155,38 @@ TEST_F(PhysicsTest, ChildColliderRidesOnTheParentBody) {
                                                "body CollisionEnter ground"}));
 }
 
+TEST_F(PhysicsTest, TemplateCopiesEachGetTheirOwnBody) {
+  Box("ground", {0, 0}, {20, 1}, "Ground");
+  GameObject tmpl("crate");
+  tmpl.AddComponent<Rigidbody2D>()->SetMass(5.0f);
+  tmpl.AddComponent<BoxCollider2D>(glm::vec2(1, 1));
+  GameObject* a = world.Instantiate(tmpl, {-2, 3, 0}, glm::quat(1, 0, 0, 0));
+  GameObject* b = world.Instantiate(tmpl, {2, 6, 0}, glm::quat(1, 0, 0, 0));
+  Frames(180);
+  for (GameObject* o : {a, b}) {
+    EXPECT_NEAR(o->transform().position().y, 1.0f, 0.02f) << o->transform().position().x;
+    EXPECT_EQ(o->GetComponent<Rigidbody2D>()->mass(), 5.0f);
+  }
+  EXPECT_EQ(physics.bodyCount(), 2);
+  EXPECT_EQ(physics.colliderCount(), 3);
+}
+
+TEST_F(PhysicsTest, DisabledBodyLeavesItsColliderStaticUntilEnabledAgain) {
+  GameObject* o = Box("box", {0, 5}, {1, 1}, "Player", false, true);
+  auto* rb = o->GetComponent<Rigidbody2D>();
+  Frames(10);
+  rb->SetEnabled(false);
+  const float y = o->transform().position().y;
+  Frames(10);
+  EXPECT_EQ(o->transform().position().y, y);
+  EXPECT_EQ(o->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({0, y}, 0.1f).size(), 1u);  // still there, static
+  rb->SetEnabled(true);
+  Frames(10);
+  EXPECT_LT(o->transform().position().y, y);
+  EXPECT_EQ(o->GetComponent<Collider2D>()->attachedRigidbody(), rb);
+}
+
 TEST_F(PhysicsTest, SameStepsGiveTheSameWorld) {
   auto run = [](std::vector<float>& out) {
     World w;
