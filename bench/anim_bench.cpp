@@ -13,6 +13,8 @@
 #include "engine/content/field_visitor.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -51,16 +53,28 @@ constexpr const char* kController = R"({
 void BM_AnimatorsStep(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   LogRing::SetEcho(false);
-  World world;
+  SpriteLibrary sprites;  // outlives the world, whose renderers point into it
   std::vector<ContentError> errors;
   ContentIssues issues("bench", &errors);
   std::shared_ptr<const AnimatorController> controller = ReadAnimatorController(
       nlohmann::json::parse(kController), issues,
       [](std::string_view, const std::string&) { return std::shared_ptr<const AnimationClip>(); });
+  World world;
+  // Every pose of both looks, so each frame change finds its sprite.
+  const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
+  for (const char* look : {"kael", "vex"}) {
+    for (int f = 0; f < 6; ++f)
+      sprites.Add(std::string("fighter/") + look + "/Run/" + std::to_string(f), 8, 8,
+                  pixels.data());
+    for (int f = 0; f < 4; ++f)
+      sprites.Add(std::string("fighter/") + look + "/Attack1/" + std::to_string(f), 8, 8,
+                  pixels.data());
+  }
   std::vector<Animator*> animators;
   for (int i = 0; i < count; ++i) {
     GameObject* o = world.CreateObject("fighter");
     world.CreateObject("Aura")->SetParent(o);
+    o->AddComponent<SpriteRenderer>();
     o->AddComponent<Dancer>();
     Animator* a = o->AddComponent<Animator>();
     a->look = i % 2 ? "kael" : "vex";

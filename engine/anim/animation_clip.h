@@ -7,14 +7,6 @@
 
 namespace tempest::engine {
 
-/// The argument an event hands to the operation it calls. Like the editor's event fields, all
-/// three are always there; the operation's parameter type picks the one it reads.
-struct AnimationEventArg {
-  int intParameter = 0;
-  float floatParameter = 0.0f;
-  std::string stringParameter;
-};
-
 /// One sprite of a clip, shown from `time` until the next frame starts.
 struct AnimationFrame {
   float time = 0.0f;
@@ -30,7 +22,12 @@ struct AnimationEvent {
   Kind kind = Kind::Call;
   /// The operation to call (Call) or the bool field to set (SetBool).
   std::string name;
-  AnimationEventArg arg;
+  /// The argument of a call: all three are always there, and the operation's parameter type
+  /// picks the one it reads.
+  int intParameter = 0;
+  float floatParameter = 0.0f;
+  std::string stringParameter;
+  /// The value a SetBool writes.
   bool boolValue = false;
   // Set once the "nobody answers" line was logged, so a looping clip logs it once.
   mutable bool reportedUnanswered = false;

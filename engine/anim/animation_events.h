@@ -1,38 +1,37 @@
 #pragma once
-// AnimationEvents: how a clip reaches the components of its object. A component answers an
-// event by declaring the operation in its reflection, and offers a bool to holds and sets by
-// declaring the field there, next to the rest of its fields:
+// AnimationEvents: how a clip reaches the components of its object beyond calling operations
+// (engine/content/operations.h does that): bool fields that holds and sets write, and the
+// check that every event, set and hold of a controller has a component that answers it.
+//
+// A component offers both in its reflection, next to the rest of its fields:
 //   void VisitFields(FieldVisitor& v) override {
-//     v.Field("isDefend", isDefend);                             // a clip may hold it
-//     v.Operation<&PlayerController::CastAttack>("CastAttack", this);  // a clip may call it
+//     v.Field("isDefend", isDefend);                                   // clips may hold it
+//     v.Operation<&PlayerController::CastAttack>("CastAttack", this);  // clips may call it
 //   }
-// A subclass that declares a name its base declared answers with its own (the later one).
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/animation_clip.h"
-
 namespace tempest::engine {
 
+class Component;
 class GameObject;
 struct AnimatorController;
 
 class AnimationEvents {
  public:
-  /// Calls the operation `name` on every component of `object` that declares it; returns how
-  /// many components answered.
-  static int Dispatch(GameObject& object, std::string_view name, const AnimationEventArg& arg);
-  /// Sets the bool `field` on every component of `object` that declares it; returns how many.
-  static int SetBool(GameObject& object, std::string_view field, bool value);
-  /// True when some component of `object` (live or template) declares the operation `name`.
-  static bool Answers(const GameObject& object, std::string_view name);
-  /// True when some component of `object` declares the bool `field`.
-  static bool HasBool(const GameObject& object, std::string_view field);
+  /// The bool `field` that `component` declares (its last declaration), or null.
+  static bool* FindBool(Component& component, std::string_view field);
+  /// True when some component of `object` (live or template) declares the bool `field`.
+  static bool HasBool(GameObject& object, std::string_view field);
   /// Appends one line per event, set or hold of `controller` that no component of `object`
-  /// answers; the content check reports them.
-  static void FindUnanswered(const GameObject& object, const AnimatorController& controller,
+  /// answers.
+  static void FindUnanswered(GameObject& object, const AnimatorController& controller,
                              std::vector<std::string>& out);
+  /// The same for every animator in the tree under `root` (a template or scene object),
+  /// loading controllers by path from the shared library; also names controllers that do
+  /// not load. The content check runs it over each template.
+  static void CheckTree(GameObject& root, std::vector<std::string>& out);
 };
 
 }  // namespace tempest::engine

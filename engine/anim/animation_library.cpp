@@ -71,13 +71,12 @@ AnimationLibrary& AnimationLibrary::Shared() {
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::LoadController(std::string_view path) {
   if (auto it = controllers_.find(path); it != controllers_.end()) return it->second;
-  std::vector<ContentError>& sink = errors_ ? *errors_ : logged_;
-  ContentIssues issues(Shown(path), &sink);
+  ContentIssues issues = IssuesFor(path);
   std::shared_ptr<const AnimatorController> controller;
   if (auto json = ReadJson(root_, path, issues, "")) {
     controller = ReadAnimatorController(
         *json, issues, [this, &issues](std::string_view clipPath, const std::string& pointer) {
-          return LoadClipFor(clipPath, issues, pointer);
+          return LoadClip(clipPath, issues, pointer);
         });
   }
   if (!errors_) logged_.clear();  // already in the log
@@ -86,23 +85,27 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::LoadController(std::
 }
 
 std::shared_ptr<const AnimationClip> AnimationLibrary::LoadClip(std::string_view path) {
-  ContentIssues issues(Shown(path), errors_ ? errors_ : &logged_);
-  auto clip = LoadClipFor(path, issues, "");
-  if (!errors_) logged_.clear();
-  return clip;
+  ContentIssues issues = IssuesFor(path);
+  return LoadClip(path, issues, "");
 }
 
-std::shared_ptr<const AnimationClip> AnimationLibrary::LoadClipFor(std::string_view path,
-                                                                   ContentIssues& namedAt,
-                                                                   const std::string& pointer) {
+std::shared_ptr<const AnimationClip> AnimationLibrary::LoadClip(std::string_view path,
+                                                                ContentIssues& namedAt,
+                                                                const std::string& pointer) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   std::shared_ptr<const AnimationClip> clip;
   if (auto json = ReadJson(root_, path, namedAt, pointer)) {
-    ContentIssues issues(Shown(path), errors_ ? errors_ : &logged_);
+    ContentIssues issues = IssuesFor(path);
     clip = ReadAnimationClip(*json, issues);
   }
   clips_.emplace(std::string(path), clip);
+  if (!errors_) logged_.clear();  // already in the log
   return clip;
+}
+
+ContentIssues AnimationLibrary::IssuesFor(std::string_view path) {
+  // Issues only log when they keep their errors, so unkept ones pass through a scratch list.
+  return ContentIssues(Shown(path), errors_ ? errors_ : &logged_, /*logEach=*/errors_ == nullptr);
 }
 
 void AnimationLibrary::Clear() {

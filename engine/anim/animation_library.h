@@ -17,7 +17,7 @@ class ContentIssues;
 class AnimationLibrary {
  public:
   /// A library reading files under `root` (paths are relative to it, '/'-separated). Every
-  /// problem is logged; with `errors` it is also kept there (the content check's library).
+  /// problem is logged, or with `errors` kept there instead for the caller to report.
   explicit AnimationLibrary(std::string root, std::vector<ContentError>* errors = nullptr);
 
   /// The game's library: the clips folder of the shipped content (assets/clips).
@@ -27,15 +27,17 @@ class AnimationLibrary {
   std::shared_ptr<const AnimatorController> LoadController(std::string_view path);
   /// The clip at `path`, loaded on first use; null (and logged) when it cannot be.
   std::shared_ptr<const AnimationClip> LoadClip(std::string_view path);
+  /// The same, telling `namedAt` at `pointer` (whoever named the file) when it is missing or
+  /// refused.
+  std::shared_ptr<const AnimationClip> LoadClip(std::string_view path, ContentIssues& namedAt,
+                                                const std::string& pointer);
   /// Forgets what was loaded (animators keep the copies they hold).
   void Clear();
 
   const std::string& root() const { return root_; }
 
  private:
-  // `namedAt` (the issues and pointer of whoever named the file) hears a missing file.
-  std::shared_ptr<const AnimationClip> LoadClipFor(std::string_view path, ContentIssues& namedAt,
-                                                   const std::string& pointer);
+  ContentIssues IssuesFor(std::string_view path);
 
   std::string root_;
   std::vector<ContentError>* errors_;

@@ -162,12 +162,12 @@ class Reader {
         float f = 0.0f;
         if (auto n = e.find("int"); n != e.end()) {
           if (n->is_number_integer())
-            event.arg.intParameter = n->get<int>();
+            event.intParameter = n->get<int>();
           else
             Complain(ep + "/int", "expected a whole number");
         }
-        if (Number(e, "float", ep, f, -INFINITY)) event.arg.floatParameter = f;
-        Text(e, "text", ep, event.arg.stringParameter);
+        if (Number(e, "float", ep, f, -INFINITY)) event.floatParameter = f;
+        Text(e, "text", ep, event.stringParameter);
       } else if (Text(e, "set", ep, event.name)) {
         event.kind = AnimationEvent::Kind::SetBool;
         if (!Bool(e, "value", ep, event.boolValue)) {
@@ -361,8 +361,7 @@ std::shared_ptr<AnimatorController> ReadAnimatorController(const Json& json, Con
     } else {
       r.Complain(sp + "/clip", "expected a clip file path or an inline clip");
     }
-    if (!state.clip) {
-      r.Complain(sp + "/clip", "no clip; the state \"" + state.name + "\" shows nothing");
+    if (!state.clip) {  // already reported; the state stays playable and shows nothing
       auto empty = std::make_shared<AnimationClip>();
       empty->name = file + "#" + sp;
       state.clip = std::move(empty);

@@ -14,7 +14,8 @@ namespace tempest::engine {
 
 class ContentIssues;
 
-/// Loads the clip file a controller names; gets the path and the JSON pointer that named it.
+/// Loads the clip file a controller names; gets the path and the JSON pointer that named it,
+/// and reports its own failures (null: the state plays on, showing nothing).
 using ClipLoader = std::function<std::shared_ptr<const AnimationClip>(std::string_view path,
                                                                       const std::string& pointer)>;
 

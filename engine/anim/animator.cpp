@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/animation_events.h"
 #include "engine/anim/animation_library.h"
 #include "engine/anim/animation_system.h"
 #include "engine/content/field_visitor.h"
@@ -62,6 +61,7 @@ Animator::~Animator() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   LeaveState();
+  bindings_.Clear();  // its names live in the old controller's clips
   controller_ = std::move(controller);
   SizeCaches();
   if (live_ && controller_ && controller_->defaultState >= 0) {
@@ -210,8 +210,7 @@ void Animator::SetHolds(bool value) {
   if (state_ < 0 || holdsOn_ == value) return;
   holdsOn_ = value;
   for (const AnimationHold& hold : controller_->states[state_].clip->holds) {
-    if (AnimationEvents::SetBool(gameObject(), hold.field, value) > 0 || hold.reportedUnanswered)
-      continue;
+    if (bindings_.SetBool(gameObject(), hold.field, value) > 0 || hold.reportedUnanswered) continue;
     hold.reportedUnanswered = true;
     Log("Animator on \"" + gameObject().name() + "\": " + controller_->states[state_].clip->name +
         " holds \"" + hold.field + "\", but no component of it has that bool");
@@ -283,8 +282,10 @@ bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
 
 void Animator::Fire(const AnimationEvent& e) {
   const bool call = e.kind == AnimationEvent::Kind::Call;
-  const int answered = call ? AnimationEvents::Dispatch(gameObject(), e.name, e.arg)
-                            : AnimationEvents::SetBool(gameObject(), e.name, e.boolValue);
+  const int answered =
+      call ? bindings_.Call(gameObject(), e.name,
+                            OperationArg{e.intParameter, e.floatParameter, e.stringParameter})
+           : bindings_.SetBool(gameObject(), e.name, e.boolValue);
   if (answered > 0 || e.reportedUnanswered) return;
   e.reportedUnanswered = true;
   Log("Animator on \"" + gameObject().name() + "\": no component answers the event \"" + e.name +

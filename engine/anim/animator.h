@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/animation_bindings.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/content/enum_names.h"
 #include "engine/core/component.h"
@@ -119,6 +120,7 @@ class Animator : public ComponentOf<Animator> {
   std::string lookBuiltFor_;
   std::vector<TrackTarget> trackTargets_;  // per track of the current clip
   Ref<SpriteRenderer> renderer_;
+  AnimationBindings bindings_;
   std::vector<std::string> reportedStates_;
 };
 

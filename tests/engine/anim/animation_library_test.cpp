@@ -25,6 +25,7 @@ class ScratchClips {
   ScratchClips()
       : root_(fs::temp_directory_path() / ("tempest_clips_" + std::to_string(::getpid()))) {
     fs::create_directories(root_ / "inside");
+    fs::create_directories(root_ / "clips");
   }
   ~ScratchClips() { fs::remove_all(root_); }
   void Write(const std::string& path, const std::string& text) const {
@@ -147,16 +148,19 @@ TEST(AnimContent, CheckReportsEveryClipsFileProblemOnce) {
   dir.Write("clips/c.json", R"({"states": [{"name": "A", "clip": "gone.json"},
       {"name": "B", "clip": "samples/blink.clip.json", "next": "A"}]})");
   std::vector<std::string> found;
-  for (const ContentError& e : CheckContent(dir.top(), nullptr, registry))
+  for (const ContentError& e : CheckContent(dir.top(), nullptr, registry)) {
     if (e.file.starts_with("clips/")) found.push_back(e.file + " " + e.pointer);
+  }
   // B's clip loops, so its "next" is an error of the controller, not of the clip file.
   EXPECT_EQ(found, (std::vector<std::string>{"clips/bad.json /loop", "clips/bad.json /events/0",
                                              "clips/broken.json ", "clips/c.json /states/0/clip",
                                              "clips/c.json /states/1/next"}));
 
-  // The shipped clips pass.
+  // The shipped clips pass (other folders' types are not registered here, so mute those).
+  LogRing::SetEcho(false);
   for (const ContentError& e : CheckContent(AssetsRoot(), nullptr, registry))
     EXPECT_FALSE(e.file.starts_with("clips/")) << e.ToString();
+  LogRing::SetEcho(true);
 }
 
 }  // namespace

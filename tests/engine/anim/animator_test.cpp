@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animation_system.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/engine/anim/anim_fixture.h"
 
 namespace tempest::engine {
@@ -120,13 +122,20 @@ TEST_F(AnimTest, EventArgumentsReachTheOperation) {
   EXPECT_FLOAT_EQ(probe->lastFloat, 0.5f);
 }
 
-TEST_F(AnimTest, EveryComponentThatAnswersHearsTheEvent) {
-  Make(
-      R"({"states": [{"name": "S", "clip": {"length": 1, "events": [{"time": 0, "call": "Note", "text": "x"}]}}]})");
+TEST_F(AnimTest, EveryEnabledComponentThatAnswersHearsTheEvent) {
+  Make(R"({"states": [{"name": "S", "clip": {"loop": true, "length": 0.1,
+      "events": [{"time": 0, "call": "Note", "text": "x"}]}}]})");
   auto* second = object->AddComponent<testing::AnimProbe>();
   Run(1);
   EXPECT_EQ(probe->journal, Lines{"x"});
   EXPECT_EQ(second->journal, Lines{"x"});
+  // Components that come, go or switch off later are seen by the next loop's event.
+  auto* third = object->AddComponent<testing::AnimProbe>();
+  world.Destroy(second);
+  probe->SetEnabled(false);
+  RunFor(0.1f);
+  EXPECT_EQ(probe->journal, Lines{"x"});
+  EXPECT_EQ(third->journal, Lines{"x"});
 }
 
 TEST_F(AnimTest, OneShotGoesOnToItsNextState) {
@@ -273,6 +282,29 @@ TEST_F(AnimTest, FramesShowTheirSpritesWithTheLookFilledIn) {
   a->look = "vex";  // a new look takes effect from the next state entered
   a->Play("Attack1", 0.0f);
   EXPECT_EQ(a->currentSprite(), "fighter/vex/Attack1/0");
+}
+
+TEST_F(AnimTest, FramesAndTintReachTheSpriteRenderer) {
+  SpriteLibrary sprites;
+  const std::uint8_t pixels[2 * 2 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                          255, 255, 255, 255, 255, 255, 255, 255};
+  for (const char* name : {"fighter/kael/Idle/0", "fighter/kael/Idle/1"})
+    sprites.Add(name, 2, 2, pixels);
+  object = world.CreateObject("hero");
+  auto* renderer = object->AddComponent<SpriteRenderer>();
+  Animator* a = object->AddComponent<Animator>();
+  a->look = "kael";
+  a->SetController(testing::ControllerFrom(R"({"states": [{"name": "Idle", "clip": {
+      "loop": true, "frameRate": 10, "frames": [{"pose": "Idle/0"}, {"pose": "Idle/1"}],
+      "tracks": [{"property": "color",
+        "keys": [{"time": 0, "value": [1, 1, 1, 1]}, {"time": 0.2, "value": [1, 0, 0, 0]}]}]}}]})"));
+  ASSERT_NE(renderer->sprite, nullptr);
+  EXPECT_EQ(renderer->sprite->name, "fighter/kael/Idle/0");
+  RunFor(0.15f);
+  EXPECT_EQ(renderer->sprite->name, "fighter/kael/Idle/1");
+  EXPECT_NEAR(renderer->color.g, 0.25f, 0.01f);
+  EXPECT_NEAR(renderer->color.a, 0.25f, 0.01f);
+  EXPECT_EQ(renderer->color.r, 1.0f);
 }
 
 TEST_F(AnimTest, CurvesMoveScaleAndTurnTheObjectAndItsChildren) {
