@@ -108,7 +108,7 @@ void TextCache::Layout(std::string_view text, int pixelSize, bool bold, float ma
   const auto push = [&](std::size_t b, std::size_t e, float w) { out.lines.push_back({b, e, w}); };
 
   std::size_t pb = 0;
-  while (true) {
+  while (!text.empty()) {
     std::size_t pe = text.find('\n', pb);
     if (pe == std::string_view::npos) pe = text.size();
     if (maxWidth <= 0.0f) {
