@@ -222,8 +222,9 @@ void Animator::Advance(float deltaTime) {
   float seconds = deltaTime * std::max(0.0f, speed);
   for (int hop = 0; hop < kMaxHopsPerStep && state_ >= 0; ++hop) {
     const AnimatorState& state = controller_->states[state_];
+    const float rate = std::max(0.0f, state.speed);  // controllers made in code may say less
     float leftover = 0.0f;
-    const StepResult result = StepState(seconds * state.speed, leftover);
+    const StepResult result = StepState(seconds * rate, leftover);
     if (result == StepResult::Done) break;
     if (result == StepResult::Interrupted) {
       // An event played another state: it starts now, so its first events fire this frame.
@@ -231,7 +232,7 @@ void Animator::Advance(float deltaTime) {
       continue;
     }
     if (state.nextState < 0) break;
-    seconds = state.speed > 0.0f ? leftover / state.speed : 0.0f;
+    seconds = rate > 0.0f ? leftover / rate : 0.0f;
     EnterState(state.nextState, 0.0f);
   }
   if (state_ >= 0) ApplyPose();
