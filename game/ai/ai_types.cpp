@@ -1,6 +1,7 @@
 #include "game/ai/ai_types.h"
 
 #include "game/ai/ai.h"
+#include "game/ai/ai_info.h"
 #include "game/ai/defend_ai.h"
 
 namespace tempest::game {
@@ -8,6 +9,7 @@ namespace tempest::game {
 void RegisterAiTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<AI>();
   registry.RegisterComponent<DefendAI>();
+  registry.RegisterAsset<AIInfo>();
 }
 
 }  // namespace tempest::game
