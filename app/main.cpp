@@ -4,30 +4,29 @@
 #include <string>
 
 #include "engine/content/content_check.h"
-#include "engine/core/headless_runner.h"
-#include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/content/content_registry.h"
+#include "engine/host/engine_host.h"
 #include "engine/platform/user_paths.h"
 #include "engine/storage/sqlite_settings_store.h"
 #include "game/data/data_registration.h"
 
 namespace {
 
+using tempest::engine::EngineHost;
+using tempest::engine::EngineHostOptions;
+
 struct Options {
   bool headless = false;
+  bool noVsync = false;
   std::string dataDir;
   std::string checkContentDir;
-  int frames = 600;
+  std::string screenshot;
+  long long frames = 0;
   std::uint64_t seed = 1;
 };
 
-int RunHeadless(const Options& o) {
-  tempest::engine::World world(o.seed);
-  world.scenes().RegisterScene("Sandbox", [](tempest::engine::World&, tempest::engine::Scene&) {});
-  world.scenes().LoadScene("Sandbox");
-  tempest::engine::HeadlessRunner(world).Run(o.frames);
-  std::printf("{\"frames\":%lld}\n", static_cast<long long>(world.time().frameCount));
-  return 0;
+void RegisterGameContent(tempest::engine::ContentRegistry& registry) {
+  tempest::game::RegisterDataTypes(registry);
 }
 
 }  // namespace
@@ -35,23 +34,48 @@ int RunHeadless(const Options& o) {
 int main(int argc, char** argv) {
   CLI::App app{"Tempest Duel"};
   Options o;
-  app.add_flag("--headless", o.headless, "Run without a window");
-  app.add_option("--frames", o.frames, "Ticks to run headless")->check(CLI::NonNegativeNumber);
+  app.add_flag("--headless", o.headless, "Run without a window or sound device");
+  app.add_option("--frames", o.frames, "Stop after this many ticks of 1/60 s (headless: 600)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", o.seed, "Seed of the game's random source");
-  app.add_option("--data-dir", o.dataDir, "Folder for saved settings and replays");
+  app.add_option("--data-dir", o.dataDir, "Folder for saved settings, replays and screenshots");
+  app.add_option("--screenshot", o.screenshot, "Write a PNG after --frames ticks (default 60) and exit");
+  app.add_flag("--no-vsync", o.noVsync, "Draw as fast as possible (for measurements)");
   CLI::Option* checkContent =
       app.add_option("--check-content", o.checkContentDir,
                      "Check every content file under DIR (default: the shipped assets) and exit")
           ->expected(0, 1);
   CLI11_PARSE(app, argc, argv);
+
   if (*checkContent) {
-    tempest::game::RegisterDataTypes();
+    EngineHostOptions check;
+    check.registerContent = RegisterGameContent;
+    EngineHost host(check);  // registers every module's content types
     return tempest::engine::RunContentCheck(o.checkContentDir.empty() ? tempest::engine::AssetsRoot()
                                                                       : o.checkContentDir);
   }
   if (!o.dataDir.empty()) tempest::engine::SetUserDataDirOverride(o.dataDir);
   tempest::engine::SetSettings(std::make_unique<tempest::engine::SqliteSettingsStore>());
-  if (o.headless) return RunHeadless(o);
-  std::puts("The window is not built yet: run with --headless.");
-  return 1;
+
+  EngineHostOptions hostOptions;
+  hostOptions.headless = o.headless;
+  hostOptions.vsync = !o.noVsync;
+  hostOptions.seed = o.seed;
+  hostOptions.registerContent = RegisterGameContent;
+  EngineHost host(hostOptions);
+  if (!host.ok()) {
+    std::fprintf(stderr, "No display: run with --headless to play without a window.\n");
+    return 1;
+  }
+  EngineHost::LoopOptions loop;
+  loop.maxTicks = o.frames;
+  if (!o.screenshot.empty()) {
+    loop.screenshotPath = o.screenshot;
+    if (loop.maxTicks == 0) loop.maxTicks = 60;
+  }
+  if (o.headless && loop.maxTicks == 0) loop.maxTicks = 600;
+  const long long ticks = host.Run(loop);
+  if (o.headless) std::printf("{\"frames\":%lld}\n", ticks);
+  tempest::engine::SetSettings(nullptr);
+  return 0;
 }

@@ -1,0 +1,77 @@
+#pragma once
+// EngineHost: puts the engine together for one run: project settings, content registration,
+// the procedural art, sounds, and the world with its frame systems in order (input, physics,
+// UI, animation, audio, drawing), with a window or headless.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+
+namespace tempest::engine {
+
+class ContentRegistry;
+class InputSystem;
+class RendererSystem;
+class SdlWindow;
+class SpriteLibrary;
+
+struct EngineHostOptions {
+  /// No window, no sound device: everything but pixels and speakers still runs.
+  bool headless = true;
+  /// Generate the art even headless (bounds of sprites; screenshots need a window).
+  bool art = false;
+  bool vsync = true;
+  /// Make the window without showing it (screenshots under a virtual display).
+  bool hiddenWindow = false;
+  std::uint64_t seed = 1;
+  /// Called once content types can be registered (the game registers its own here).
+  std::function<void(ContentRegistry&)> registerContent;
+};
+
+class EngineHost {
+ public:
+  explicit EngineHost(const EngineHostOptions& options);
+  ~EngineHost();
+  EngineHost(const EngineHost&) = delete;
+  EngineHost& operator=(const EngineHost&) = delete;
+
+  /// False when a window was asked for and none could open (no display): see the log.
+  bool ok() const { return ok_; }
+  World& world() { return *world_; }
+  InputSystem& input() { return *input_; }
+  RendererSystem& renderer() { return *renderer_; }
+  bool windowed() const { return window_ != nullptr; }
+
+  /// Loads a scene of the build list by name (the content scenes are registered).
+  void LoadScene(const std::string& name);
+
+  struct LoopOptions {
+    /// Stop after this many ticks (0: run until the window closes).
+    long long maxTicks = 0;
+    /// Write a PNG of the last tick drawn before stopping.
+    std::string screenshotPath;
+    /// Called after every tick (scripts, traces); returning false stops the loop.
+    std::function<bool()> afterTick;
+  };
+  /// Runs ticks of 1/60 s: in real time with a window (drawing after each batch; F12 writes a
+  /// screenshot), back to back headless. Returns the ticks run.
+  long long Run(const LoopOptions& loop);
+  /// Runs one tick; draws only when asked.
+  void Tick(bool draw);
+
+ private:
+  void SetUpContent(const EngineHostOptions& options);
+  void SetUpArt();
+  void SetUpSystems(const EngineHostOptions& options);
+
+  bool ok_ = true;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SpriteLibrary> sprites_;
+  std::unique_ptr<World> world_;
+  InputSystem* input_ = nullptr;
+  RendererSystem* renderer_ = nullptr;
+  int screenshotCount_ = 0;
+};
+
+}  // namespace tempest::engine
