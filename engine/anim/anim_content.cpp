@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animation_events.h"
 #include "engine/anim/animation_library.h"
 #include "engine/anim/animation_reader.h"
 #include "engine/anim/animator.h"
@@ -36,6 +37,12 @@ void CheckClipsFile(const std::string&, const std::string& text, ContentIssues& 
 void RegisterAnimContent(ContentRegistry& registry) {
   registry.RegisterComponent<Animator>();
   registry.RegisterContentFolder("clips", CheckClipsFile);
+  // Every event a template's clips fire must have a component on the object that answers it.
+  registry.AddTreeCheck([](const GameObject& root, ContentIssues& issues) {
+    std::vector<std::string> unanswered;
+    AnimationEvents::CheckTree(const_cast<GameObject&>(root), unanswered);
+    for (const std::string& message : unanswered) issues.Add("", message);
+  });
 }
 
 }  // namespace tempest::engine
