@@ -35,8 +35,12 @@ class DevOverlay : public FrameSystem {
   /// Ends a frame that was not drawn.
   void EndFrame() override;
 
-  bool visible() const { return visible_; }
-  void SetVisible(bool on) { visible_ = on; }
+  /// F1 shows and hides the panels; the debug buttons show either way.
+  bool visible() const;
+  void SetVisible(bool on);
+
+  /// Shows this object in the inspector (null: none).
+  void Select(GameObject* object);
 
   /// A named layer of world-space lines (e.g. "Physics shapes"), drawn each frame it is ticked.
   void AddWorldLayer(std::string name, std::function<void(DrawList& worldOverlay)> draw,
@@ -44,10 +48,10 @@ class DevOverlay : public FrameSystem {
 
  private:
   class Impl;
-  void DrawPanels();
   World& world_;
-  std::unique_ptr<Impl> impl_;
-  bool visible_ = false;
+  // Shared so the renderer's after-draw hook can hold it weakly: whichever system the world
+  // tears down first, the hook never reaches a dead overlay.
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace tempest::engine

@@ -52,7 +52,7 @@ void RectTransform::Stretch(glm::vec2 insetMin, glm::vec2 insetMax) {
   anchorMax = {1.0f, 1.0f};
   pivot = {0.5f, 0.5f};
   // The rectangle spans the parent less both insets; its centre moves by half their difference.
-  sizeDelta = -(insetMin + insetMax);
+  sizeDelta = glm::vec2(0.0f) - (insetMin + insetMax);
   anchoredPosition = (insetMin - insetMax) * 0.5f;
 }
 
