@@ -5,16 +5,17 @@
 namespace tempest::engine {
 
 void ScriptedInput::Poll(std::vector<InputEvent>& out) {
-  while (!queue_.empty() && queue_.front().frame <= polls_) {
-    out.push_back(queue_.front().event);
-    queue_.pop_front();
+  while (head_ < queue_.size() && queue_[head_].frame <= polls_) out.push_back(queue_[head_++].event);
+  if (head_ == queue_.size()) {
+    queue_.clear();
+    head_ = 0;
   }
   ++polls_;
 }
 
 void ScriptedInput::QueueAt(std::uint64_t frame, const InputEvent& event) {
   frame = std::max(frame, polls_);
-  auto at = std::upper_bound(queue_.begin(), queue_.end(), frame,
+  auto at = std::upper_bound(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(), frame,
                              [](std::uint64_t f, const Timed& t) { return f < t.frame; });
   queue_.insert(at, Timed{frame, event});
 }

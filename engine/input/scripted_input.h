@@ -2,7 +2,7 @@
 // ScriptedInput: an input backend fed by code (tests, headless runs, replays): events queued now
 // arrive at the next frame's input step, or at a given frame.
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <glm/glm.hpp>
 
 #include "engine/input/input_backend.h"
@@ -36,7 +36,7 @@ class ScriptedInput : public InputBackend {
   /// Polls so far.
   std::uint64_t polls() const { return polls_; }
   /// True while queued events wait.
-  bool pending() const { return !queue_.empty(); }
+  bool pending() const { return head_ < queue_.size(); }
 
  private:
   struct Timed {
@@ -46,7 +46,10 @@ class ScriptedInput : public InputBackend {
   void QueuePointer(InputEventType type, PointerId id, glm::vec2 position);
 
   glm::vec2 space_;
-  std::deque<Timed> queue_;  // kept sorted by frame, stable within a frame
+  // Sorted by frame, stable within a frame; delivered events before head_ are dropped in bulk,
+  // so a long replay reuses the same storage instead of allocating as it goes.
+  std::vector<Timed> queue_;
+  std::size_t head_ = 0;
   std::uint64_t polls_ = 0;
 };
 

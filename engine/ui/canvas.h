@@ -9,7 +9,7 @@
 
 namespace tempest::engine {
 
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
  public:
   static constexpr const char* kTypeName = "Canvas";
 

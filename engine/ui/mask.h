@@ -5,7 +5,7 @@
 
 namespace tempest::engine {
 
-class Mask : public ComponentOf<Mask> {
+class Mask final : public ComponentOf<Mask> {
  public:
   static constexpr const char* kTypeName = "Mask";
   void VisitFields(FieldVisitor&) override {}

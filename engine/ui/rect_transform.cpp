@@ -73,8 +73,12 @@ UiLayout RectTransform::LayoutIn(const UiLayout& parent) const {
   // The transform's scale and z turn act about the pivot, as animations expect.
   const Transform& t = transform();
   const glm::vec3 scale = t.localScale();
-  const float turn = glm::radians(t.localEulerAngles().z);
-  const float c = std::cos(turn), s = std::sin(turn);
+  float c = 1.0f, s = 0.0f;
+  if (const glm::quat q = t.localRotation(); q.x != 0.0f || q.y != 0.0f || q.z != 0.0f) {
+    const float turn = glm::radians(t.localEulerAngles().z);  // most UI never turns: skip the trig
+    c = std::cos(turn);
+    s = std::sin(turn);
+  }
   UiAffine own;
   own.x = glm::vec2(c, s) * scale.x;
   own.y = glm::vec2(-s, c) * scale.y;

@@ -41,7 +41,7 @@ struct UiLayout {
   bool Contains(glm::vec2 canvasPoint) const { return local.Contains(toCanvas.Invert(canvasPoint)); }
 };
 
-class RectTransform : public ComponentOf<RectTransform> {
+class RectTransform final : public ComponentOf<RectTransform> {
  public:
   static constexpr const char* kTypeName = "RectTransform";
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -28,6 +29,37 @@ GameObject* FindHandler(GameObject* from, bool drag) {
     if (o->GetComponent<Canvas>()) break;
   }
   return nullptr;
+}
+
+/// One object of a canvas tree as both walks see it.
+struct UiNode {
+  UiLayout layout;
+  Graphic* graphics[kMaxHandlersPerObject];
+  int graphicCount = 0;
+  bool masked = false;
+};
+
+/// Reads an object's UI parts in one pass over its components; false when it is not shown
+/// (inactive, being destroyed, or the root of a canvas of its own). The exact types are told
+/// apart by typeid, which is far cheaper than a failed dynamic_cast per kind.
+bool ReadNode(GameObject& object, const UiLayout& parent, const Canvas& canvas, UiNode& out) {
+  if (!object.activeInHierarchy() || object.isBeingDestroyed()) return false;
+  const bool root = &object == &canvas.gameObject();
+  const RectTransform* rect = nullptr;
+  for (const auto& c : object.components()) {
+    const std::type_info& type = typeid(*c);
+    if (type == typeid(RectTransform)) {
+      rect = static_cast<const RectTransform*>(c.get());
+    } else if (type == typeid(Canvas)) {
+      if (!root) return false;
+    } else if (type == typeid(Mask)) {
+      out.masked |= c->enabled();
+    } else if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && out.graphicCount < kMaxHandlersPerObject) {
+      out.graphics[out.graphicCount++] = g;
+    }
+  }
+  out.layout = rect && !root ? rect->LayoutIn(parent) : parent;
+  return true;
 }
 
 UiLayout CanvasRoot(glm::vec2 size) {
@@ -94,22 +126,18 @@ void UiSystem::CollectHits() {
 
 void UiSystem::CollectTree(GameObject& object, const UiLayout& parent, Canvas& canvas,
                            glm::vec2 canvasSize, Rect clip, bool clipped) {
-  if (!object.activeInHierarchy() || object.isBeingDestroyed()) return;
-  UiLayout layout = parent;
-  if (&object != &canvas.gameObject()) {
-    if (object.GetComponent<Canvas>()) return;  // a canvas of its own: laid out as its own root
-    if (const RectTransform* r = object.GetComponent<RectTransform>()) layout = r->LayoutIn(parent);
-  }
-  for (const auto& c : object.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget)
-      hits_.push_back({g, layout, clip, clipped, &canvas, canvasSize});
-  if (const Mask* m = object.GetComponent<Mask>(); m && m->enabled()) {
-    const Rect bounds = layout.Bounds();
+  UiNode node;
+  if (!ReadNode(object, parent, canvas, node)) return;
+  for (int i = 0; i < node.graphicCount; ++i)
+    if (node.graphics[i]->raycastTarget)
+      hits_.push_back({node.graphics[i], node.layout, clip, clipped, &canvas, canvasSize});
+  if (node.masked) {
+    const Rect bounds = node.layout.Bounds();
     clip = clipped ? clip.Intersect(bounds) : bounds;
     clipped = true;
   }
   for (int i = 0; i < object.childCount(); ++i)
-    CollectTree(*object.GetChild(i), layout, canvas, canvasSize, clip, clipped);
+    CollectTree(*object.GetChild(i), node.layout, canvas, canvasSize, clip, clipped);
 }
 
 const UiSystem::Hit* UiSystem::HitAt(glm::vec2 normalized) {
@@ -257,7 +285,8 @@ void UiSystem::OnScroll(float steps) {
 
 void UiSystem::AfterLateUpdate() {
   RendererSystem* r = renderer();
-  if (!r) return;
+  // Headless backends never show a picture: layout and pointers still work, drawing is skipped.
+  if (!r || !r->backend().drawsPixels()) return;
   BuildDrawList(r->screenOverlay(), pictureSize());
   texts_->EndFrame(&r->backend());
 }
@@ -280,23 +309,16 @@ void UiSystem::BuildDrawList(DrawList& list, glm::vec2 picture) {
 
 void UiSystem::DrawTree(GameObject& object, const UiLayout& parent, UiDrawContext& ctx,
                         const Canvas& canvas) {
-  if (!object.activeInHierarchy() || object.isBeingDestroyed()) return;
-  UiLayout layout = parent;
-  if (&object != &canvas.gameObject()) {
-    if (object.GetComponent<Canvas>()) return;
-    if (const RectTransform* r = object.GetComponent<RectTransform>()) layout = r->LayoutIn(parent);
-  }
-  for (const auto& c : object.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->Draw(ctx, layout);
-  const Mask* mask = object.GetComponent<Mask>();
-  const bool masked = mask && mask->enabled();
-  if (masked) {
-    const Rect b = layout.Bounds();
+  UiNode node;
+  if (!ReadNode(object, parent, canvas, node)) return;
+  for (int i = 0; i < node.graphicCount; ++i) node.graphics[i]->Draw(ctx, node.layout);
+  if (node.masked) {
+    const Rect b = node.layout.Bounds();
     ctx.list->PushClipRect({b.x * ctx.scale, ctx.pictureHeight - b.yMax() * ctx.scale,
                             b.width * ctx.scale, b.height * ctx.scale});
   }
-  for (int i = 0; i < object.childCount(); ++i) DrawTree(*object.GetChild(i), layout, ctx, canvas);
-  if (masked) ctx.list->PopClipRect();
+  for (int i = 0; i < object.childCount(); ++i) DrawTree(*object.GetChild(i), node.layout, ctx, canvas);
+  if (node.masked) ctx.list->PopClipRect();
 }
 
 }  // namespace tempest::engine
