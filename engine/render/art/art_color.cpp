@@ -41,8 +41,4 @@ Color HighlightOf(const Color& c) {
   return {glm::min(glm::mix(glm::vec3(c), glm::vec3(1.0f, 0.97f, 0.88f), 0.45f) * 1.05f, 1.0f), c.a};
 }
 
-Color InkOf(const Color& c) {
-  return {glm::vec3(c) * 0.22f + glm::vec3(0.05f, 0.04f, 0.08f), 1.0f};
-}
-
 }  // namespace tempest::engine::art

@@ -29,7 +29,4 @@ inline Color Lighten(const Color& c, float t) { return {glm::mix(glm::vec3(c), g
 Color ShadowOf(const Color& c, float depth = 1.0f);
 /// A warm, lighter tone for highlights and rim light.
 Color HighlightOf(const Color& c);
-/// A dark line colour that keeps a hint of the fill's hue (outlines read softer than black).
-Color InkOf(const Color& c);
-
 }  // namespace tempest::engine::art

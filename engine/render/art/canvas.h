@@ -109,8 +109,6 @@ class Canvas {
   void FillBelow(std::span<const float> topPx, const Paint& paint, Blend blend = Blend::Normal);
   /// Keeps only what lies inside `shape` (anti-aliased): frames, badges, portraits.
   void KeepInside(const Shape& shape);
-  /// Softens the whole canvas with a near-Gaussian blur of about `radiusPx`.
-  void Blur(float radiusPx);
   /// A glow of `color` around what is already painted, drawn behind it; `risePx` drags the
   /// glow upward into flame tongues (auras), `seed` varies the tongues.
   void AuraBehind(const Color& color, float radiusPx, float risePx, std::uint32_t seed);

@@ -237,10 +237,10 @@ class Figure {
         InkLine(e - f * (r * 0.2f) - u * (r * 0.1f), e + f * (r * 0.16f), ink_ * 1.0f);
       }
     } else {
-      const Shape white = Shape::Ellipse(e, {r * 0.24f, r * 0.21f}, ang);
+      const Shape white = Shape::Ellipse(e, {r * 0.27f, r * 0.24f}, ang);
       c_.Fill(white, Paint::Solid(Hex("#fbf8f2")), Blend::Atop);
       const vec2 iris = e + f * (r * 0.07f);
-      c_.Fill(Shape::Ellipse(iris, {r * 0.13f, r * 0.19f}, ang),
+      c_.Fill(Shape::Ellipse(iris, {r * 0.15f, r * 0.21f}, ang),
               Paint::Linear(iris + u * (r * 0.2f), Scale(look_.eyes, 0.55f), iris - u * (r * 0.2f), Lighten(look_.eyes, 0.25f)),
               Blend::Atop);
       c_.Fill(Shape::Ellipse(iris, {r * 0.06f, r * 0.1f}, ang), Paint::Solid(Hex("#0e0a14")), Blend::Atop);
@@ -281,7 +281,7 @@ class Figure {
   // The cap of hair over the crown and the back of the head; it stays clear of the face.
   Shape Cap(float scale) const {
     const float r = body_.headRadius;
-    return Shape::Circle(H(-r * 0.3f, r * 0.3f), r * 0.92f * scale);
+    return Shape::Circle(H(-r * 0.45f, r * 0.4f), r * 0.88f * scale);
   }
 
   Shape Bang(vec2 baseA, vec2 baseB, vec2 tip) const {
@@ -298,24 +298,24 @@ class Figure {
         const float spikes[][3] = {{58, 0.12f, 0.3f}, {86, 0.2f, 0.32f}, {115, 0.24f, 0.33f}, {145, 0.23f, 0.33f},
                                    {175, 0.19f, 0.32f}, {205, 0.14f, 0.3f}, {232, 0.09f, 0.26f}};
         for (const auto& sp : spikes) parts.push_back({Spike(sp[0], sp[1], sp[2]), hair});
-        parts.push_back({Bang({r * 0.2f, r * 0.9f}, {r * 0.8f, r * 0.65f}, {r * 0.95f, -r * 0.05f}), hair});
-        parts.push_back({Bang({-r * 0.1f, r * 0.95f}, {r * 0.5f, r * 0.8f}, {r * 0.45f, -r * 0.12f}), hair});
+        parts.push_back({Bang({r * 0.25f, r * 0.95f}, {r * 0.85f, r * 0.6f}, {r * 1.0f, r * 0.18f}), hair});
+        parts.push_back({Bang({-r * 0.05f, r * 1.0f}, {r * 0.55f, r * 0.85f}, {r * 0.5f, r * 0.26f}), hair});
         break;
       }
       case HairStyle::Long: {
         parts.push_back({Cap(1.06f), hair});
         parts.push_back({Spike(220.0f, 0.02f, 0.45f), hair});
-        parts.push_back({Bang({r * 0.1f, r * 1.0f}, {r * 0.85f, r * 0.6f}, {r * 0.98f, -r * 0.1f}), hair});
-        parts.push_back({Bang({-r * 0.2f, r * 1.0f}, {r * 0.45f, r * 0.85f}, {r * 0.4f, -r * 0.2f}), hair});
+        parts.push_back({Bang({r * 0.1f, r * 1.0f}, {r * 0.85f, r * 0.6f}, {r * 0.98f, r * 0.14f}), hair});
+        parts.push_back({Bang({-r * 0.2f, r * 1.0f}, {r * 0.45f, r * 0.85f}, {r * 0.38f, r * 0.22f}), hair});
         // A lock in front of the ear.
         parts.push_back({Shape::Capsule(H(r * 0.05f, r * 0.3f), H(r * 0.15f, -r * 1.05f), r * 0.2f, r * 0.07f), hair});
         break;
       }
       case HairStyle::Short: {
-        parts.push_back({Cap(1.04f), hair});
-        const float spikes[][3] = {{70, 0.05f, 0.3f}, {100, 0.07f, 0.32f}, {130, 0.07f, 0.32f}, {160, 0.06f, 0.3f}, {190, 0.04f, 0.28f}};
+        parts.push_back({Cap(0.95f), hair});
+        const float spikes[][3] = {{75, 0.04f, 0.22f}, {105, 0.06f, 0.24f}, {135, 0.06f, 0.24f}, {165, 0.05f, 0.22f}, {195, 0.03f, 0.2f}};
         for (const auto& sp : spikes) parts.push_back({Spike(sp[0], sp[1], sp[2]), hair});
-        parts.push_back({Bang({r * 0.3f, r * 0.9f}, {r * 0.85f, r * 0.55f}, {r * 0.8f, r * 0.15f}), hair});
+        parts.push_back({Bang({r * 0.3f, r * 0.9f}, {r * 0.85f, r * 0.55f}, {r * 0.85f, r * 0.3f}), hair});
         break;
       }
     }
@@ -353,7 +353,7 @@ void FigurePainter::Paint(Canvas& canvas, vec2 groundPx, const FigureLook& look,
   Figure(canvas, look, pose).PaintAll();
   if (options.aura) {
     const float k = options.pixelsPerUnit / 90.0f;
-    canvas.AuraBehind(look.aura, 16.0f * k, 46.0f * k, options.seed);
+    canvas.AuraBehind(look.aura, 12.0f * k, 30.0f * k, options.seed);
   }
 }
 

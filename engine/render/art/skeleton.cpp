@@ -56,7 +56,6 @@ Proportions Proportions::Of(Build build) {
       p.chestRadius = 0.255f;
       p.pelvisRadius = 0.17f;
       p.hand = 0.085f;
-      p.headRadius = 0.15f;
       p.shoulderSpread = 0.07f;
       break;
   }
