@@ -5,6 +5,7 @@
 
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_factory.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace tempest::engine {
@@ -169,6 +170,29 @@ TEST_F(UiScene, MaskHidesWhatLiesOutsideIt) {
   EXPECT_EQ(clicks, 1);
   Tap({680, 500});  // on the button, past the view's right edge (600)
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiScene, FactoryButtonsTakeTapsThroughTheirLabelAndCooldownPie) {
+  Button* skill = ui::CreateButton(*canvasObject, "btnSkill1", {1, 0}, {-200, 200}, {160, 160},
+                                   "ui/button_round", "1");
+  Image* pie = ui::CreateCooldownOverlay(*skill);
+  pie->fillAmount = 0.3f;  // not ready yet
+  int downs = 0;
+  skill->GetComponent<EventTrigger>()->Add(PointerEventType::PointerDown, [&downs] { ++downs; });
+  Tap({1920 - 200, 200});
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(pie->gameObject().parent(), &skill->gameObject());
+
+  // The same calls build a template; its copies wake with the layout and no bindings.
+  auto tmpl = std::make_unique<GameObject>("PauseMenu");
+  tmpl->AddComponent<RectTransform>()->Stretch();
+  ui::CreateButton(*tmpl, "resumeBtn", {0.5f, 0.5f}, {0, 0}, {400, 120}, {}, "Resume");
+  GameObject* menu = world.Instantiate(*tmpl, canvasObject);
+  Button* resume = menu->FindChild("resumeBtn")->GetComponent<Button>();
+  int resumes = 0;
+  resume->onClick.AddListener([&resumes] { ++resumes; });
+  Tap({960, 540});
+  EXPECT_EQ(resumes, 1);
 }
 
 class ScrollScene : public UiScene {
