@@ -200,6 +200,15 @@ void Canvas::Clear() {
   dirty_ = {0, 0, 0, 0};
 }
 
+void Canvas::Reuse(int width, int height) {
+  if (width != width_ || height != height_) {
+    Reset(width, height);
+    return;
+  }
+  Clear();
+  ResetView();
+}
+
 void Canvas::SetView(vec2 originPx, float unitPx, bool yUp) {
   origin_ = originPx;
   unit_ = unitPx;

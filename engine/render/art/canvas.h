@@ -84,6 +84,9 @@ class Canvas {
   void Reset(int width, int height);
   /// Clears to transparent (only the part that was painted, so reuse is cheap).
   void Clear();
+  /// Ready for a new w x h picture: cleared, resized only when the size changes, plain view.
+  void Reuse(int width, int height);
+  /// Size in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
 

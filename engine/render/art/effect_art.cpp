@@ -35,8 +35,7 @@ Color Hot(const Color& c, float t) { return Lighten(c, t); }
 Canvas& EffectArt::Begin(int w, int h, vec2 centrePx, float scale) {
   scale_ = scale;
   w = static_cast<int>(static_cast<float>(w) * scale), h = static_cast<int>(static_cast<float>(h) * scale);
-  if (canvas_.width() != w || canvas_.height() != h) canvas_.Reset(w, h);
-  else canvas_.Clear();
+  canvas_.Reuse(w, h);
   canvas_.SetView(centrePx * scale, kPixelsPerUnit * scale, true);
   return canvas_;
 }

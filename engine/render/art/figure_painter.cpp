@@ -361,8 +361,7 @@ Image FigurePainter::Render(const FigureLook& look, const Pose& pose, const Figu
   // Room for a kick, a lying body and the aura around the ground point.
   const float k = options.pixelsPerUnit / 90.0f;
   const int w = static_cast<int>(std::ceil(400.0f * k)), h = static_cast<int>(std::ceil(330.0f * k));
-  if (canvas_.width() != w || canvas_.height() != h) canvas_.Reset(w, h);
-  else canvas_.Clear();
+  canvas_.Reuse(w, h);
   const vec2 ground(200.0f * k, 275.0f * k);
   Paint(canvas_, ground, look, pose, options);
   return canvas_.ToImage(ground, true, options.pixelsPerUnit);

@@ -40,8 +40,7 @@ Shape Chevron(float y, float w, float h, float t) {
 }  // namespace
 
 Canvas& IconArt::Begin(int size) {
-  if (canvas_.width() != size) canvas_.Reset(size, size);
-  else canvas_.Clear();
+  canvas_.Reuse(size, size);
   const float half = static_cast<float>(size) * 0.5f;
   canvas_.SetView({half, half}, half, true);
   return canvas_;

@@ -37,7 +37,9 @@ struct Image {
   // True when the image repeats seamlessly side by side (beam body, stage strips).
   bool tilesX = false;
 
+  /// True when there are no pixels.
   bool empty() const { return width <= 0 || height <= 0; }
+  /// The packed pixel at column x, row y (row 0 at the top).
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 

@@ -144,8 +144,7 @@ std::vector<StageLook> DefaultStages() {
 }
 
 Canvas& StageArt::Begin(int w, int h) {
-  if (canvas_.width() != w || canvas_.height() != h) canvas_.Reset(w, h);
-  else canvas_.Clear();
+  canvas_.Reuse(w, h);
   return canvas_;
 }
 

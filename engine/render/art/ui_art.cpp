@@ -16,8 +16,7 @@ const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
 Canvas& UiArt::Begin(int w, int h) {
-  if (canvas_.width() != w || canvas_.height() != h) canvas_.Reset(w, h);
-  else canvas_.Clear();
+  canvas_.Reuse(w, h);
   return canvas_;
 }
 

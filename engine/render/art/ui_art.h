@@ -23,8 +23,9 @@ class UiArt {
   Image RoundButton(const Color& rim, bool pressed);
   /// A glossy rounded-rect menu button in `color`.
   Image RectButton(const Color& color, bool pressed);
-  /// The on-screen joystick's base (a ring with left and right arrows) and its knob.
+  /// The on-screen joystick's base: a ring with left and right arrows.
   Image JoystickBase();
+  /// The joystick's knob: a glossy ball.
   Image JoystickKnob();
   /// The frame of a health or energy bar, with a dark empty slot.
   Image BarFrame();
