@@ -29,6 +29,7 @@ struct GamepadState {
   std::array<float, kGamepadAxisCount> axes{};
 };
 
+/// The input of one run as events arrive: the InputSystem fills it at the start of each frame.
 class InputState {
  public:
   /// Stick travel below this counts as centred (pads rest slightly off zero).

@@ -26,6 +26,7 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kFontPixels = 15.0f;
 }  // namespace
 
+/// The overlay's Dear ImGui side: its context, the SDL event feed and the panels it draws.
 class DevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
  public:
   Impl(World& world, SdlWindow& window, SdlRenderBackend& backend)

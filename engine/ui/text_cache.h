@@ -67,7 +67,6 @@ class TextCache {
   std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
   int renders_ = 0;
   std::uint64_t frame_ = 0;
-  TextLayout scratch_;
   std::vector<std::uint8_t> pixels_;
 };
 

@@ -17,7 +17,7 @@
 namespace tempest::engine {
 
 namespace {
-constexpr int kMaxHandlersPerObject = 8;
+constexpr int kMaxPartsPerObject = 8;  // handlers or graphics on one object
 
 /// The first object from `from` up to its canvas with a handler that takes presses (or drags).
 GameObject* FindHandler(GameObject* from, bool drag) {
@@ -34,7 +34,7 @@ GameObject* FindHandler(GameObject* from, bool drag) {
 /// One object of a canvas tree as both walks see it.
 struct UiNode {
   UiLayout layout;
-  Graphic* graphics[kMaxHandlersPerObject];
+  Graphic* graphics[kMaxPartsPerObject];
   int graphicCount = 0;
   bool masked = false;
 };
@@ -54,7 +54,7 @@ bool ReadNode(GameObject& object, const UiLayout& parent, const Canvas& canvas, 
       if (!root) return false;
     } else if (type == typeid(Mask)) {
       out.masked |= c->enabled();
-    } else if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && out.graphicCount < kMaxHandlersPerObject) {
+    } else if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && out.graphicCount < kMaxPartsPerObject) {
       out.graphics[out.graphicCount++] = g;
     }
   }
@@ -175,12 +175,12 @@ template <class Call>
 void UiSystem::Send(GameObject* object, bool drag, Call call) {
   if (!object) return;
   // Gathered first: a handler may add components to its object while it runs.
-  PointerHandler* handlers[kMaxHandlersPerObject];
+  PointerHandler* handlers[kMaxPartsPerObject];
   int n = 0;
   for (const auto& c : object->components())
     if (c->enabled())
       if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (drag ? h->HandlesDrag() : h->HandlesPress()))
-        if (n < kMaxHandlersPerObject) handlers[n++] = h;
+        if (n < kMaxPartsPerObject) handlers[n++] = h;
   for (int i = 0; i < n; ++i) call(*handlers[i]);
   hitsDirty_ = true;  // handlers show, hide and move things
 }

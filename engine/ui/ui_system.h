@@ -3,8 +3,9 @@
 // them (topmost first; later siblings lie on top of earlier ones; inactive objects and
 // graphics with raycastTarget off are skipped) and draws the canvases over the picture.
 //
-// Add after InputSystem (it reads the pointers that system just read) and after RendererSystem
-// exists; without a renderer it still lays out and answers pointers (headless runs and tests).
+// Add after InputSystem (it reads the pointers that system just read). The world's
+// RendererSystem is found when first needed; without one, or with a backend that shows no
+// picture, it still lays out and answers pointers (headless runs and tests) but draws nothing.
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,8 @@ class UiSystem : public FrameSystem {
   /// press inside a scroll view turns into a scroll instead of a click.
   static constexpr float kDragThreshold = 12.0f;
 
-  /// Reads pointers from `input` (the current InputState when null) and draws through the
-  /// world's RendererSystem if it has one.
+  /// Reads pointers from `input` (the current InputState when null); canvases already in the
+  /// world register at once.
   explicit UiSystem(World& world, InputState* input = nullptr);
   ~UiSystem() override;
 
@@ -50,6 +51,7 @@ class UiSystem : public FrameSystem {
   Graphic* Raycast(glm::vec2 normalized);
   /// The picture size the layout uses (the Screen's).
   glm::vec2 pictureSize() const;
+  /// The labels' rendered textures.
   TextCache& texts() { return *texts_; }
 
   // Registration by the canvases themselves (OnEnable / OnDisable).
