@@ -99,6 +99,11 @@ Image* CreateCooldownOverlay(Button& button, Color color) {
   image->raycastTarget = false;
   // Drawn over the button's own image with the button's sprite, so the pie keeps its shape.
   if (const Image* face = button.GetComponent<Image>()) image->sprite = face->sprite;
+  // The label moves behind the pie in the child list (drawn after it), so it stays readable.
+  if (GameObject* label = button.gameObject().FindChild("Text")) {
+    label->SetParent(&o, false);
+    label->SetParent(&button.gameObject(), false);
+  }
   return image;
 }
 

@@ -49,7 +49,7 @@ Button* CreateButton(GameObject& parent, std::string name, glm::vec2 anchor, glm
 Joystick* CreateJoystick(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                          float diameter);
 /// A radial cooldown overlay filling `button`: it sweeps clockwise from the top as fillAmount
-/// goes from 0 to 1, and lets taps through to the button.
+/// goes from 0 to 1, lets taps through to the button and stays under the button's label.
 Image* CreateCooldownOverlay(Button& button, Color color = Color(0.0f, 0.0f, 0.0f, 0.6f));
 
 }  // namespace ui

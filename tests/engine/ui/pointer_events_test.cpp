@@ -182,6 +182,7 @@ TEST_F(UiScene, FactoryButtonsTakeTapsThroughTheirLabelAndCooldownPie) {
   Tap({1920 - 200, 200});
   EXPECT_EQ(downs, 1);
   EXPECT_EQ(pie->gameObject().parent(), &skill->gameObject());
+  EXPECT_EQ(skill->gameObject().GetChild(1)->name(), "Text") << "the label is drawn over the pie";
 
   // The same calls build a template; its copies wake with the layout and no bindings.
   auto tmpl = std::make_unique<GameObject>("PauseMenu");
