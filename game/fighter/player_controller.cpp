@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
@@ -43,6 +44,8 @@ void PlayerController::Awake() {
   skillControlHelper = GetComponent<SkillControlHelper>();
   box2D = GetComponent<engine::BoxCollider2D>();
   aiController = GetComponent<AI>();
+  chargeLoopSound = GetComponent<engine::AudioSource>();
+  if (engine::AudioSource* a = chargeLoopSound.get()) a->SetEnabled(false);
   if (!_srSpriteRenderer) _srSpriteRenderer = GetComponent<engine::SpriteRenderer>();
   if (CharacterDataConfig* c = dataConfig.get()) {
     normalMoveSpeed = c->normalMoveSpeed;

@@ -21,6 +21,7 @@
 #include "game/support/callback.h"
 
 namespace tempest::engine {
+class AudioSource;
 class BoxCollider2D;
 class SpriteRenderer;
 }  // namespace tempest::engine
@@ -304,6 +305,8 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   engine::AssetRef<FloatValue> fastMoveStaminaConsume;
   engine::Ref<DamageCounter> damageCounter;
   float timeDefendSpecialSkill = 0.0f;
+  /// The fighter's own audio source, switched off on wake (the charge aura plays elsewhere).
+  engine::Ref<engine::AudioSource> chargeLoopSound;
   glm::vec3 originPosition{0.0f};
 
   // Stand-ins for shared values a template left unset, so a fighter never reads a missing

@@ -109,7 +109,11 @@ class FightTest : public ::testing::Test {
     push->rayCastLength = 1.0f;
     push->pushTime = 0.1f;
     root->AddComponent<AI>()->SetEnabled(false);
-    root->AddComponent<DefendAI>()->SetEnabled(false);
+    // The defend reflex (on for the enemy from its first frame) would send the fighter back to
+    // IDLE after timeDefend; fighter tests keep it out of the way.
+    auto* defend = root->AddComponent<DefendAI>();
+    defend->timeDefend = 1e6f;
+    defend->SetEnabled(false);
     T* pc = root->AddComponent<T>();
     pc->currentTypeObject = spec.side;
     pc->max_health = &maxHealth;
