@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/field_visitor.h"
+#include "engine/content/named_ref.h"
 #include "engine/core/ref.h"
 
 namespace tempest::game {
@@ -14,6 +15,11 @@ class SoundManager : public engine::ComponentOf<SoundManager> {
   /// The registered manager.
   inline static engine::Ref<SoundManager> Instance;
 
+  /// The button click the match and the menus play.
+  engine::AudioClipRef clickSound{"clickSound"};
+
+  /// Plays `originalClip` once, on the manager's own source for a UI sound.
+  void MakeNormalSound(const engine::AudioClipRef& originalClip, bool isUISound);
   void MakeAttackSound1();
   void MakeDashSound();
   void MakeAuraSound();

@@ -6,6 +6,8 @@
 
 namespace tempest::game {
 
+class PlayerController;
+
 class InputController : public engine::ComponentOf<InputController> {
  public:
   static constexpr const char* kTypeName = "InputController";
@@ -13,8 +15,13 @@ class InputController : public engine::ComponentOf<InputController> {
   /// The fight scene's controller, set on wake.
   inline static engine::Ref<InputController> instance;
 
+  /// The fighter the buttons drive.
+  engine::Ref<PlayerController> player;
   /// Control allowed; false until the fight starts.
   bool hasStart = false;
+
+  /// The buttons drive `newPlayer` from now on.
+  void SetPlayer(PlayerController* newPlayer);
 
   /// Allows the player's control from now on.
   void StartAllowControl() { hasStart = true; }

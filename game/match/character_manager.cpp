@@ -1,13 +1,156 @@
 #include "game/match/character_manager.h"
 
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/content/template.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "game/ai/ai.h"
+#include "game/ai/ai_info.h"
+#include "game/camera/camera_script.h"
+#include "game/controls/input_controller.h"
 #include "game/fighter/player_controller.h"
+#include "game/fighter/skill_status.h"
+#include "game/fighter/skill_status_info.h"
 #include "game/match/character_holder.h"
+#include "game/match/damage_counter.h"
+#include "game/match/game_controller.h"
+#include "game/match/game_mod_data.h"
 
 namespace tempest::game {
 
 void CharacterManager::Awake() {
   instance = this;
   characterHolder = GetComponent<CharacterHolder>();
+}
+
+void CharacterManager::Start() {
+  teamCharsIndex.assign(4, 0);
+  GenPlayer();
+  GenEnemy();
+}
+
+void CharacterManager::InitCharacterForSoloBattle() {
+  GenPlayer();
+  GenEnemy();
+}
+
+PlayerController* CharacterManager::Spawn(const CharacterData* character, std::size_t spawn, const char* side) {
+  if (!character) {
+    engine::Log(std::string("CharacterManager: no selected character for the ") + side);
+    return nullptr;
+  }
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  if (const engine::GameObject* point = spawn < spawnPoint.size() ? spawnPoint[spawn].get() : nullptr) {
+    position = point->transform().position();
+    rotation = point->transform().rotation();
+  } else {
+    engine::Log("CharacterManager: spawn point " + std::to_string(spawn) + " is missing; the " + side +
+                " starts at the origin");
+  }
+  engine::GameObject* made = engine::InstantiateTemplate(*world(), character->characterPrefab, position, rotation,
+                                                         runtimeInstantiateObjectParent.get());
+  if (!made) return nullptr;
+  auto* pc = made->GetComponent<PlayerController>();
+  if (!pc) engine::Log("CharacterManager: " + character->characterPrefab.path() + " has no PlayerController");
+  return pc;
+}
+
+void CharacterManager::LoadSkills(PlayerController& fighter, std::size_t first, float chargeSpeed) const {
+  const SkillStatusInfo* info = skillStatusInfo.get();
+  for (std::size_t i = 0; i < fighter.skillStatus.size(); ++i) {
+    SkillStatus* slot = fighter.skillStatus[i].get();
+    if (!slot) continue;
+    float cooldown = 0.0f;
+    if (info && first + i < info->skillCooldown.size()) {
+      cooldown = info->skillCooldown[first + i];
+    } else {
+      engine::Log("CharacterManager: no skill cooldown entry " + std::to_string(first + i) + "; the slot is ready at once");
+    }
+    slot->MAX_COOLDOWN = cooldown;
+    slot->fastChargeSpeed = chargeSpeed;
+    slot->cooldown = cooldown;
+  }
+}
+
+void CharacterManager::GenPlayer() {
+  PlayerController* pc = Spawn(selectedPlayer.get(), 0, "player");
+  if (!pc) return;
+  newPlayerController = pc;
+  pc->ChangeDirection("right");
+  pc->currentTypeObject = type_object::PLAYER;
+  if (AI* ai = pc->aiController.get()) ai->SetEnabled(false);
+  // The player's skills make the enemy's counter run.
+  pc->SetDamageCounter(enemyDamageCounter.get());
+  LoadSkills(*pc, 0, aiInfo ? aiInfo->chargeSpeed : 0.0f);
+  if (CharacterHolder* holder = characterHolder.get()) holder->AddPlayer(pc);
+  if (CameraScript* camera = cameraController.get()) camera->SetPlayerTransform(&pc->transform());
+  if (InputController* input = InputController::instance.get()) input->SetPlayer(pc);
+}
+
+void CharacterManager::GenEnemy() {
+  PlayerController* pc = Spawn(selectedEnemy.get(), 1, "enemy");
+  if (!pc) return;
+  newEnemyController = pc;
+  pc->ChangeDirection("left");
+  pc->currentTypeObject = type_object::ENEMY;
+  pc->SetDamageCounter(playerDamageCounter.get());
+  LoadSkills(*pc, 3, aiInfo ? aiInfo->enemyChargeSpeed : 0.0f);
+  if (CharacterHolder* holder = characterHolder.get()) holder->AddEnemy(pc);
+  if (GameModData::IsTrainingMode())
+    if (AI* ai = pc->aiController.get()) ai->SetEnabled(false);
+  if (CameraScript* camera = cameraController.get()) camera->SetEnemyTransform(&pc->transform());
+}
+
+void CharacterManager::Update() {
+  const CharacterListConfig* list = allCharacters.get();
+  const int count = list ? static_cast<int>(list->listCharacter.size()) : 0;
+  if (count == 0) return;
+  if (engine::Input::GetKeyDown(engine::Key::Up)) {
+    startIndex = (startIndex + 1) % count;
+    SwapPlayer();
+  }
+  if (engine::Input::GetKeyDown(engine::Key::Down)) {
+    startIndex = startIndex - 1 < 0 ? count - 1 : startIndex - 1;
+    SwapPlayer();
+  }
+}
+
+void CharacterManager::SwapPlayer() {
+  const CharacterListConfig* list = allCharacters.get();
+  if (!list || startIndex < 0 || startIndex >= static_cast<int>(list->listCharacter.size())) return;
+  // The field now names the list entry; the shared selection asset keeps its own values.
+  selectedPlayer = list->listCharacter[static_cast<std::size_t>(startIndex)].get();
+  CharacterHolder* holder = characterHolder.get();
+  if (!holder) return;
+  if (PlayerController* old = CharacterHolder::At(holder->players, 0)) world()->Destroy(&old->gameObject());
+  holder->Reset();
+  GenPlayer();
+}
+
+void CharacterManager::ResetEnemyPosition() {
+  CharacterHolder* holder = characterHolder.get();
+  PlayerController* enemy = holder ? CharacterHolder::At(holder->enemies, 0) : nullptr;
+  const engine::GameObject* centre = centerPoint.get();
+  if (!enemy || !centre) return;
+  enemy->transform().SetPosition(centre->transform().position());
+  engine::Animator* animator = enemy->animator.get();
+  if (!animator) animator = enemy->GetComponent<engine::Animator>();
+  if (animator) animator->Play("Start");
+}
+
+void CharacterManager::EnableAIEnemy() {
+  CharacterHolder* holder = characterHolder.get();
+  PlayerController* enemy = holder ? CharacterHolder::At(holder->enemies, 0) : nullptr;
+  if (AI* ai = enemy ? enemy->aiController.get() : nullptr) ai->SetEnabled(true);
+}
+
+engine::Routine CharacterManager::StartGame() {
+  co_await engine::WaitForSeconds{delayBeforeStartGame};
+  if (InputController* input = InputController::instance.get()) input->hasStart = true;
 }
 
 bool CharacterManager::IsEnemyToTheRight() const {
@@ -18,8 +161,23 @@ bool CharacterManager::IsEnemyToTheRight() const {
 }
 
 void CharacterManager::VisitFields(engine::FieldVisitor& v) {
-  v.Field("newPlayerController", newPlayerController);
-  v.Field("newEnemyController", newEnemyController);
+  v.Field("gameController", gameController);
+  v.Field("cameraController", cameraController);
+  v.Field("spawnPoint", spawnPoint);
+  v.Field("centerPoint", centerPoint);
+  v.Field("aiInfo", aiInfo);
+  v.Field("delayBeforeStartGame", delayBeforeStartGame);
+  v.Field("selectedPlayer", selectedPlayer);
+  v.Field("selectedEnemy", selectedEnemy);
+  v.Field("selectedStage", selectedStage);
+  v.Field("runtimeInstantiateObjectParent", runtimeInstantiateObjectParent);
+  v.Field("playerDamageCounter", playerDamageCounter);
+  v.Field("enemyDamageCounter", enemyDamageCounter);
+  v.Field("allCharacters", allCharacters);
+  v.Field("startIndex", startIndex);
+  v.Field("skillStatusInfo", skillStatusInfo);
+  v.Operation<&CharacterManager::ResetEnemyPosition>("ResetEnemyPosition", this);
+  v.Operation<&CharacterManager::EnableAIEnemy>("EnableAIEnemy", this);
 }
 
 }  // namespace tempest::game

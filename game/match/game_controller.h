@@ -1,9 +1,16 @@
 #pragma once
-// GameController: the fight scene's match controller; for now the scene-wide values the
-// fighters read (stage bounds, camera shaker, game mode) and the pause callbacks.
+// GameController: the fight scene's match controller. It owns the match state, turns each
+// change of it into time scale, audio pause and HUD panel, starts control when the ready
+// sequence ends, handles pause, resume and the Back key, runs the game-over delay and leaves
+// for the main menu. It also holds the scene-wide values fighters read (stage bounds, shaker).
+#include <memory>
+#include <string>
+
 #include "engine/content/field_visitor.h"
+#include "engine/content/named_ref.h"
 #include "engine/core/ref.h"
 #include "game/match/game_mode_config.h"
+#include "game/match/game_state_manager.h"
 #include "game/support/callback.h"
 
 namespace tempest::game {
@@ -15,6 +22,12 @@ class CameraShaker;
 class GameController : public engine::ComponentOf<GameController> {
  public:
   static constexpr const char* kTypeName = "GameController";
+  /// Seconds of game time from the first sight of a fallen fighter to GameOver.
+  static constexpr float kGameOverDelay = 2.0f;
+  /// The scene Quit leads to.
+  static constexpr const char* kMenuScene = "0_MenuScreen";
+  /// The app's identifier, appended to the store link on wake.
+  static constexpr const char* kApplicationIdentifier = "com.tempestduel.game";
 
   /// The fight scene's controller, set on wake; reads as none once it is destroyed.
   inline static engine::Ref<GameController> Instance;
@@ -22,19 +35,76 @@ class GameController : public engine::ComponentOf<GameController> {
   engine::Ref<CharacterManager> characterManager;
   engine::Ref<GameUIController> gameUIController;
   engine::Ref<CameraShaker> cameraShaker;
+  /// Kept for scenes that set it; the wait is kGameOverDelay.
+  float delayGameOver = 0.0f;
+  /// The match state, made on wake (a copied controller makes its own).
+  struct StateManagerHandle {
+    StateManagerHandle() = default;
+    StateManagerHandle(const StateManagerHandle&) {}
+    std::unique_ptr<GameStateManager> manager;
+    GameStateManager* operator->() const { return manager.get(); }
+    explicit operator bool() const { return manager != nullptr; }
+  } GSM;
   /// The stage's right and left limits on x.
   float maxPointX = 0.0f;
   float minPointX = 0.0f;
-  /// Raised when the match becomes Paused / Playing again.
+  /// The store page's link; the app's identifier is appended on wake.
+  std::string appUrl;
+  /// Coins Replay adds.
+  std::int32_t rewardCoin = 0;
+  /// Raised when the match becomes Paused / Playing.
   Callback onPause;
   Callback onResume;
   engine::AssetRef<GameModeConfig> gameModeConfig;
 
   /// The configured game mode; a scene without a config counts as a solo fight.
   GameMode gameMode() const { return gameModeConfig ? gameModeConfig->gameMode : GameMode::SOLO; }
+  /// The current match state (NullState before wake).
+  GameState state() const { return GSM ? GSM->gameState : GameState::NullState; }
+
+  /// Handler of every state change: log line, time scale, audio pause, HUD panel.
+  void ProcessWhenGameStateChange();
+  /// End of the ready sequence: the enemy's AI in a solo fight, then the player's control.
+  void OnGameStart();
+  /// The same start without the ready sequence, switching the enemy's AI on in any mode.
+  void StartFight();
+  void Pause();
+  void Resume();
+  /// Time scale 1, then the main menu, loaded over the next frames.
+  void Quit();
+  void Replay();
+  void Share();
+  void Rate();
+  void DoubleCoin();
+  void RewardVideoBtnClick();
+  void ClickYesToWatchVideo();
+  void ClickNoToWatchVideo();
+  void ShowHelpPanel();
+  void HideHelpPanel();
+  /// Asks for the end of the match: GameOver follows kGameOverDelay seconds later. Only the
+  /// first request of a match counts; the health bar repeats it every step while a fighter
+  /// lies at 0, and one match must end, be counted and pay out once.
+  void GameOver();
+  /// True once GameOver was asked for.
+  bool gameOverRequested() const { return gameOverRequested_; }
+
+  /// Plays the click of the run's sound manager (UI or world path); quiet without one.
+  static void MakeClickSound(bool isUISound);
 
   void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
   void VisitFields(engine::FieldVisitor& v) override;
+
+ private:
+  engine::Routine GameOverCoroutine();
+  void SetAudioPaused(bool paused);
+
+  Callback::Token stateToken_ = 0;
+  bool gameOverRequested_ = false;
+  bool leaving_ = false;  // Quit asked for the menu: time runs again
 };
 
 }  // namespace tempest::game

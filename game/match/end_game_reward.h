@@ -1,0 +1,42 @@
+#pragma once
+// EndGameReward: what a finished match pays: one reward per difficulty for a win, one for a
+// loss. GameReward is one amount of diamonds and coins.
+#include <cstdint>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/content/field_visitor.h"
+#include "game/data/bot_level.h"
+
+namespace tempest::game {
+
+struct GameReward {
+  std::int32_t numDiamon = 0;
+  std::int32_t numCoin = 0;
+
+  void VisitFields(engine::FieldVisitor& v) {
+    v.Field("numDiamon", numDiamon);
+    v.Field("numCoin", numCoin);
+  }
+};
+
+class EndGameReward : public engine::DataAssetOf<EndGameReward> {
+ public:
+  static constexpr const char* kTypeName = "EndGameReward";
+  static constexpr const char* kPath = "data/match/end_game_reward.json";
+
+  GameReward looseReward;
+  std::vector<GameReward> winReward;
+  GameReward easyLevelRewad;
+  GameReward normalLevelReward;
+  GameReward hardLevelReward;
+
+  /// The win reward of `level`; any value but EASY and HARD pays the normal one.
+  const GameReward& GetReward(BotLevel level) const;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  /// Negative amounts are reported and read as 0.
+  void AfterLoad(engine::ContentIssues& issues) override;
+};
+
+}  // namespace tempest::game

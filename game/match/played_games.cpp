@@ -1,0 +1,17 @@
+#include "game/match/played_games.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/settings_store.h"
+
+namespace tempest::game {
+
+void PlayedGames::IncreaseNumGamePlayed() {
+  engine::SettingsStore& store = engine::Settings();
+  store.SetInt(kNumGamePlayedKey, store.GetInt(kNumGamePlayedKey, 0) + 1);
+  // A store that cannot save keeps the change pending; the next save carries it.
+  if (!store.Save()) engine::Log("Could not save the number of games played");
+}
+
+std::int32_t PlayedGames::NumGamePlayed() { return engine::Settings().GetInt(kNumGamePlayedKey, 0); }
+
+}  // namespace tempest::game
