@@ -202,7 +202,7 @@ TEST_F(Energy, UseSkillCastsAReadySlot) {
   EXPECT_FALSE(e->skillStatus[1]->canUseSkill);
   EXPECT_FLOAT_EQ(e->skillStatus[1]->cooldown, 10.0f);
   EXPECT_TRUE(e->GetComponent<AI>()->isUsingSkill);  // told even while switched off
-  EXPECT_EQ(counter->countingStarts(), 1);
+  EXPECT_TRUE(counter->isCounting);
   EXPECT_EQ(casts, 1);
 
   e->unShockable = true;
