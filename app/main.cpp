@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   hostOptions.headless = o.headless;
   hostOptions.vsync = !o.noVsync;
   hostOptions.seed = o.seed;
+  hostOptions.characterArt = {"tarvo"};
   hostOptions.registerContent = RegisterGameContent;
   EngineHost host(hostOptions);
   if (!host.ok()) {

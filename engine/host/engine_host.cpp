@@ -58,7 +58,7 @@ EngineHost::EngineHost(const EngineHostOptions& options) {
     }
   }
   SetUpContent(options);
-  if (window_ || options.art) SetUpArt();
+  if (window_ || options.art) SetUpArt(options);
   world_ = std::make_unique<World>(options.seed);
   SetUpSystems(options);
   RegisterContentScenes(*world_, AssetCache::Shared());
@@ -83,14 +83,27 @@ void EngineHost::SetUpContent(const EngineHostOptions& options) {
   Material::Register("Art/Materials/GhostMaterial", Material(Shader::Find("Spine/SkeletonGhost")));
 }
 
-void EngineHost::SetUpArt() {
+void EngineHost::SetUpArt(const EngineHostOptions& options) {
   const std::filesystem::path root = AssetsRoot();
   art::PoseLibrary poses;
   poses.LoadFile(root / "art" / "poses.json");
-  art::ArtLibrary art;
-  art.Generate(art::LoadLooks(root / "art" / "looks.json"), poses, art::DefaultStages());
+  art_ = std::make_unique<art::ArtLibrary>();
+  // Every character's frames at once would cost most of a second; fights ask for theirs.
+  art_->Generate(art::LoadLooks(root / "art" / "looks.json"), poses, art::DefaultStages(),
+                 art::CharacterArt::OnDemand);
   sprites_ = std::make_unique<SpriteLibrary>();
-  sprites_->AddArt(art);
+  sprites_->AddArt(*art_);
+  for (const std::string& character : options.characterArt) EnsureCharacterArt(character);
+}
+
+void EngineHost::EnsureCharacterArt(std::string_view character) {
+  if (!art_ || art_->HasCharacter(character)) return;
+  if (!art_->EnsureCharacter(character)) return;
+  const std::string fighter = "fighter/" + std::string(character) + "/";
+  const std::string effects = "fx/" + std::string(character) + "/";
+  for (const auto& [name, image] : art_->Images())
+    if ((name.starts_with(fighter) || name.starts_with(effects)) && !sprites_->Find(name))
+      sprites_->Add(name, image);
 }
 
 void EngineHost::SetUpSystems(const EngineHostOptions& options) {

@@ -5,11 +5,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/world.h"
 
 namespace tempest::engine {
 
+namespace art {
+class ArtLibrary;
+}
 class ContentRegistry;
 class InputSystem;
 class RendererSystem;
@@ -25,6 +30,8 @@ struct EngineHostOptions {
   /// Make the window without showing it (screenshots under a virtual display).
   bool hiddenWindow = false;
   std::uint64_t seed = 1;
+  /// Characters whose fighter art is drawn at start-up; the rest wait for EnsureCharacterArt.
+  std::vector<std::string> characterArt;
   /// Called once content types can be registered (the game registers its own here).
   std::function<void(ContentRegistry&)> registerContent;
 };
@@ -43,6 +50,8 @@ class EngineHost {
   RendererSystem& renderer() { return *renderer_; }
   bool windowed() const { return window_ != nullptr; }
 
+  /// Draws a character's fighter art and effects if they are not drawn yet (windowed runs).
+  void EnsureCharacterArt(std::string_view character);
   /// Loads a scene of the build list by name (the content scenes are registered).
   void LoadScene(const std::string& name);
 
@@ -62,11 +71,12 @@ class EngineHost {
 
  private:
   void SetUpContent(const EngineHostOptions& options);
-  void SetUpArt();
+  void SetUpArt(const EngineHostOptions& options);
   void SetUpSystems(const EngineHostOptions& options);
 
   bool ok_ = true;
   std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<art::ArtLibrary> art_;
   std::unique_ptr<SpriteLibrary> sprites_;
   std::unique_ptr<World> world_;
   InputSystem* input_ = nullptr;
