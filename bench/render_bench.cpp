@@ -102,7 +102,7 @@ void BM_Particles(benchmark::State& state) {
 }
 BENCHMARK(BM_Particles)->Unit(benchmark::kMicrosecond);
 
-// Start-up to the first frame: the art made, packed into atlas pages, uploaded through SDL's
+// Start-up to the first frame: the shared art and two fighters' art made, packed into atlas pages, uploaded through SDL's
 // software renderer and a fight-like scene (stage layers, two fighters) drawn once.
 void BM_StartupToFirstFrame(benchmark::State& state) {
   LogRing::SetEcho(false);
@@ -111,8 +111,10 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     art::PoseLibrary poses;
     poses.LoadFile(dir + "poses.json");
     const auto looks = art::LoadLooks(dir + "looks.json");
+    // As the game starts: the shared art, then the two fighters of the fight.
     art::ArtLibrary art;
-    art.Generate(looks, poses, art::DefaultStages());
+    art.Generate(looks, poses, art::DefaultStages(), art::CharacterArt::OnDemand);
+    for (int i = 0; i < 2 && i < static_cast<int>(looks.size()); ++i) art.EnsureCharacter(looks[i].name);
     SpriteLibrary sprites;
     sprites.AddArt(art);
     World world;
