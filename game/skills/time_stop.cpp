@@ -1,21 +1,10 @@
 #include "game/skills/time_stop.h"
 
 #include "engine/core/world.h"
-#include "game/match/game_controller.h"
 
 namespace tempest::game {
 
-void TimeStop::Start() {
-  RestoreTime = false;
-  // A pause freezes the match; a hit-stop that went on ramping would run the fight under the
-  // pause panel, so the pause ends the hit-stop (resuming sets normal time anyway).
-  if (GameController* gc = GameController::Instance.get())
-    pauseToken_ = gc->onPause.Add([this] { OnGamePause(); });
-}
-
-void TimeStop::OnDestroy() {
-  if (GameController* gc = GameController::Instance.get()) gc->onPause.Remove(pauseToken_);
-}
+void TimeStop::Start() { RestoreTime = false; }
 
 void TimeStop::StopTime(float ChangeTime, int restoreSpeed, float delay) {
   speed = static_cast<float>(restoreSpeed);
@@ -48,12 +37,6 @@ void TimeStop::Update() {
     t.timeScale = 1.0f;
     RestoreTime = false;
   }
-}
-
-void TimeStop::OnGamePause() {
-  if (holding_) StopRoutine(countdown_);
-  holding_ = false;
-  RestoreTime = false;
 }
 
 void TimeStop::VisitFields(engine::FieldVisitor& v) { v.Field("speed", speed); }

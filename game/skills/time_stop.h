@@ -1,8 +1,8 @@
 #pragma once
 // TimeStop: the hit-stop. A landed blow drops the global time scale for a moment of real time,
-// then ramps it back to normal; a new blow restarts the hold.
+// then ramps it back to normal; a new blow restarts the hold. It does not consult the match:
+// the match controller holds time at 0 while paused or over, whatever the ramp does.
 #include "engine/content/field_visitor.h"
-#include "game/support/callback.h"
 
 namespace tempest::game {
 
@@ -23,17 +23,14 @@ class TimeStop : public engine::ComponentOf<TimeStop> {
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
   engine::Routine StartTimeAgain(float amt);
-  void OnGamePause();
 
   bool RestoreTime = false;
   bool holding_ = false;
   engine::RoutineId countdown_ = 0;
-  Callback::Token pauseToken_ = 0;
 };
 
 }  // namespace tempest::game

@@ -77,22 +77,6 @@ TEST_F(HitStop, EndsAtOneEvenWhenTimeWasFrozenOrSlowedBefore) {
   }
 }
 
-TEST_F(HitStop, APauseEndsTheHitStop) {
-  auto o = std::make_unique<engine::GameObject>("Match");
-  GameController* gc = o->AddComponent<GameController>();
-  world.Adopt(std::move(o));
-  auto f = std::make_unique<engine::GameObject>("Other");
-  TimeStop* subscribed = f->AddComponent<TimeStop>();
-  world.Adopt(std::move(f));
-  Frames(1);
-  subscribed->StopTime(0.05f, 10, 0.1f);
-  world.time().timeScale = 0.0f;  // the pause
-  gc->onPause.Invoke();
-  Frames(60);
-  EXPECT_FLOAT_EQ(scale(), 0.0f);
-  EXPECT_FALSE(subscribed->holding());
-}
-
 TEST(IgnoreableTimeScale, RunsOnRealTimeExceptWhileTheMatchIsPaused) {
   engine::World world;
   auto m = std::make_unique<engine::GameObject>("Match");
