@@ -1,5 +1,6 @@
 #include "game/controls/controls_types.h"
 
+#include "game/controls/double_clickable_button.h"
 #include "game/controls/input_controller.h"
 #include "game/controls/skill_control_group.h"
 
@@ -8,6 +9,7 @@ namespace tempest::game {
 void RegisterControlsTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<InputController>();
   registry.RegisterComponent<SkillControlGroup>();
+  registry.RegisterComponent<DoubleClickableButton>();
 }
 
 }  // namespace tempest::game

@@ -1,8 +1,24 @@
 #pragma once
-// InputController: binds the on-screen buttons to the player's fighter; for now the switch
-// that allows control once the fight starts.
+// InputController: binds the fight screen's buttons to the player's fighter. Each press or
+// release calls one of the fighter's requests, behind the start switch (`hasStart`) and, in the
+// tutorial, behind the gate that lets only the current step's buttons act. A skill tapped
+// before it is ready flashes its overlay; a dash or teleport without stamina flashes the bar.
+// The stick is not read here: the fighter reads it itself.
+#include <cstdint>
+#include <initializer_list>
+
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
+#include "engine/render/color.h"
+#include "engine/ui/pointer_handler.h"
+#include "game/controls/button_active.h"
+#include "game/match/game_mode_config.h"
+#include "game/support/callback.h"
+
+namespace tempest::engine {
+class Button;
+class Image;
+}  // namespace tempest::engine
 
 namespace tempest::game {
 
@@ -12,22 +28,81 @@ class InputController : public engine::ComponentOf<InputController> {
  public:
   static constexpr const char* kTypeName = "InputController";
 
-  /// The fight scene's controller, set on wake.
+  /// Its mode decides test mode (control from wake) and the tutorial's gate.
+  engine::AssetRef<GameModeConfig> gameModeConfig;
+  /// The fighter the buttons drive; handlers read it at each press.
+  engine::Ref<PlayerController> player;
+  /// Control allowed; false until the fight starts (true from wake in test mode).
+  bool hasStart = false;
+  /// The scene's controller, set on wake.
   inline static engine::Ref<InputController> instance;
 
-  /// The fighter the buttons drive.
-  engine::Ref<PlayerController> player;
-  /// Control allowed; false until the fight starts.
-  bool hasStart = false;
+  engine::Ref<engine::Button> btnSkill1;
+  engine::Ref<engine::Button> btnSkill2;
+  engine::Ref<engine::Button> btnSkill3;
+  engine::Ref<engine::Button> btnAtk;
+  engine::Ref<engine::Button> btnJump;
+  engine::Ref<engine::Button> btnCharge;
+  engine::Ref<engine::Button> btnDefend;
+  engine::Ref<engine::Button> btnTeleport;
+  /// The skill buttons' cooldown overlays (the SkillControlGroup's overlays 0 to 2): a fill
+  /// above 0 means the skill is not ready.
+  engine::Ref<engine::Image> btnSkill1Fill;
+  engine::Ref<engine::Image> btnSkill2Fill;
+  engine::Ref<engine::Image> btnSkill3Fill;
+  /// The stamina bar whose sprite flashes.
+  engine::Ref<engine::Image> staminaFill;
+  engine::Color errorColor{0.9f, 0.15f, 0.15f, 0.75f};
+  engine::Color fillSkillBtnColor{0.0f, 0.0f, 0.0f, 0.6f};
+  engine::SpriteRef normalStaminaSprite{"ui/bar_fill/energy"};
+  engine::SpriteRef errorStaminaSprite{"ui/bar_fill/white"};
+  engine::Ref<engine::Button> dashAtkButton;
+  /// Raised when a tap gets through the tutorial's gate; the tutorial counts them.
+  Callback OnTapSuccess;
+  /// The tutorial's current gate.
+  ButtonActive currButtonActive = ButtonActive::ALL;
+  /// Flashes per not-ready tap, and the length of each half of a flash (seconds of game time).
+  std::int32_t numErrorShow = 3;
+  float errorDelay = 0.1f;
 
-  /// The buttons drive `newPlayer` from now on.
+  /// The buttons drive `newPlayer`, and one more set of button entries is bound: binding
+  /// twice makes every press call its handler twice.
   void SetPlayer(PlayerController* newPlayer);
-
-  /// Allows the player's control from now on.
+  /// Allows control from now on.
   void StartAllowControl() { hasStart = true; }
+  /// The buttons drive the second fighter of the player's side.
+  void SwitchPlayer();
 
-  void Awake() override { instance = this; }
-  void VisitFields(engine::FieldVisitor& v) override { v.Field("hasStart", hasStart); }
+  // Button handlers.
+  void StartAttack();
+  void FinishAttack();
+  void UseSkill(std::int32_t index);
+  void Jump();
+  void StopMove();
+  void Charge();
+  void StopCharge();
+  void Defend();
+  void StopDefend();
+  void Teleport();
+
+  void Awake() override;
+  void VisitFields(engine::FieldVisitor& v) override;
+
+ private:
+  void AssignButtonEvent();
+  void DashAttack();
+  /// Appends an entry of `type` calling `handler` on this controller to the button's trigger.
+  void AddEventTriggerListener(engine::Button* button, engine::PointerEventType type,
+                               void (*handler)(InputController&));
+  /// The skill button's click: the not-ready flash, then the skill.
+  void ClickSkill(std::int32_t index);
+  /// True outside the tutorial, or when the tutorial's gate is one of `open`.
+  bool GatePasses(std::initializer_list<ButtonActive> open) const;
+  /// The player's stamina (0 without one).
+  float PlayerStamina() const;
+  engine::Routine IEShowSkillNotReady(engine::Ref<engine::Image> btnFillImg, engine::Color error,
+                                      engine::Color normal);
+  engine::Routine IEShowStaminaNotReady();
 };
 
 }  // namespace tempest::game
