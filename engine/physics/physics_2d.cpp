@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
@@ -46,9 +47,11 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float dista
     if (link.world.RayCast(origin, dir, distance, d, normal))
       results.push_back({c, &c->gameObject(), origin + dir * d, normal, d, d / distance});
   }
-  // Stable: equal distances stay in creation order.
-  std::stable_sort(results.begin(), results.end(),
-                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+  // Insertion sort: stable (equal distances stay in creation order) and, unlike stable_sort,
+  // it takes no buffer from the heap; a ray meets a handful of shapes.
+  for (std::size_t i = 1; i < results.size(); ++i)
+    for (std::size_t j = i; j > 0 && results[j].distance < results[j - 1].distance; --j)
+      std::swap(results[j], results[j - 1]);
 }
 
 void PhysicsWorld::OverlapBoxAll(glm::vec2 point, glm::vec2 size, float angle, int layerMask,

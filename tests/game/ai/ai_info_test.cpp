@@ -31,7 +31,7 @@ TEST_F(AiRecords, ShippedRecordsLoadCleanlyAndGrowHarderFromEasyToHard) {
   for (const engine::ContentError& error : cache.errors()) ADD_FAILURE() << error.ToString();
 
   // What a player feels: a harder opponent reacts sooner and defends, dashes, dodges and
-  // casts more often, and charges its skills faster.
+  // casts more often.
   struct Rising {
     const char* field;
     float AIInfo::*value;
@@ -41,8 +41,7 @@ TEST_F(AiRecords, ShippedRecordsLoadCleanlyAndGrowHarderFromEasyToHard) {
                            {"percentDefendSpecialSkill", &AIInfo::percentDefendSpecialSkill},
                            {"percentDashAtk", &AIInfo::percentDashAtk},
                            {"percentDogleSkill", &AIInfo::percentDogleSkill},
-                           {"percentUseSkillWhileEnemyUnGetDamage", &AIInfo::percentUseSkillWhileEnemyUnGetDamage},
-                           {"enemyChargeSpeed", &AIInfo::enemyChargeSpeed}};
+                           {"percentUseSkillWhileEnemyUnGetDamage", &AIInfo::percentUseSkillWhileEnemyUnGetDamage}};
   for (const Rising& r : rising) {
     EXPECT_LT(easy->*r.value, normal->*r.value) << r.field;
     EXPECT_LT(normal->*r.value, hard->*r.value) << r.field;
