@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "app/fight_command.h"
 #include "engine/content/content_check.h"
-#include "engine/content/content_registry.h"
 #include "engine/host/engine_host.h"
 #include "engine/platform/user_paths.h"
 #include "engine/storage/sqlite_settings_store.h"
-#include "game/data/data_registration.h"
+#include "game/match/game_content.h"
 
 namespace {
 
@@ -24,10 +24,6 @@ struct Options {
   long long frames = 0;
   std::uint64_t seed = 1;
 };
-
-void RegisterGameContent(tempest::engine::ContentRegistry& registry) {
-  tempest::game::RegisterDataTypes(registry);
-}
 
 }  // namespace
 
@@ -45,11 +41,12 @@ int main(int argc, char** argv) {
       app.add_option("--check-content", o.checkContentDir,
                      "Check every content file under DIR (default: the shipped assets) and exit")
           ->expected(0, 1);
+  tempest::app::FightCommand fight(app);
   CLI11_PARSE(app, argc, argv);
 
   if (*checkContent) {
     EngineHostOptions check;
-    check.registerContent = RegisterGameContent;
+    check.registerContent = tempest::game::RegisterGameContent;
     EngineHost host(check);  // registers every module's content types
     return tempest::engine::RunContentCheck(o.checkContentDir.empty() ? tempest::engine::AssetsRoot()
                                                                       : o.checkContentDir);
@@ -61,8 +58,8 @@ int main(int argc, char** argv) {
   hostOptions.headless = o.headless;
   hostOptions.vsync = !o.noVsync;
   hostOptions.seed = o.seed;
-  hostOptions.characterArt = {"tarvo"};
-  hostOptions.registerContent = RegisterGameContent;
+  hostOptions.registerContent = tempest::game::RegisterGameContent;
+  fight.Configure(hostOptions);
   EngineHost host(hostOptions);
   if (!host.ok()) {
     std::fprintf(stderr, "No display: run with --headless to play without a window.\n");
@@ -73,6 +70,11 @@ int main(int argc, char** argv) {
   if (!o.screenshot.empty()) {
     loop.screenshotPath = o.screenshot;
     if (loop.maxTicks == 0) loop.maxTicks = 60;
+  }
+  if (fight.Wanted(o.headless)) {
+    const int code = fight.Run(host, o.headless, o.seed, loop);
+    tempest::engine::SetSettings(nullptr);
+    return code;
   }
   if (o.headless && loop.maxTicks == 0) loop.maxTicks = 600;
   const long long ticks = host.Run(loop);

@@ -85,6 +85,8 @@ class GameController : public engine::ComponentOf<GameController> {
   /// first request of a match counts; the health bar repeats it every step while a fighter
   /// lies at 0, and one match must end, be counted and pay out once.
   void GameOver();
+  /// True once Quit asked for the menu (a run without menus ends there).
+  bool leavingForMenu() const { return leaving_; }
   /// True once GameOver was asked for.
   bool gameOverRequested() const { return gameOverRequested_; }
 

@@ -8,6 +8,8 @@ namespace tempest::game {
 class GameModeConfig : public engine::DataAssetOf<GameModeConfig> {
  public:
   static constexpr const char* kTypeName = "GameModeConfig";
+  /// The shipped asset every scene shares.
+  static constexpr const char* kPath = "data/match/game_mode_config.json";
   GameMode gameMode = GameMode::SOLO;
 
   /// True in the test mode (skills without cooldown, control from wake).

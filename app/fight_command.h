@@ -1,0 +1,39 @@
+#pragma once
+// FightCommand: the command line's fight. `--fight PLAYER ENEMY [--stage N] [--level L]
+// [--mode solo|training]` opens that fight; a windowed run with no other command opens Tarvo
+// against Tarvo. With --headless the player's side is played by the bot until the match ends
+// (or --max-seconds pass) and one JSON line tells the outcome. `--script FILE` feeds timed
+// touches and keys instead of the devices (end-to-end runs).
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/host/engine_host.h"
+
+namespace tempest::app {
+
+class FightCommand {
+ public:
+  /// Adds the fight's options to `app`.
+  explicit FightCommand(CLI::App& app);
+
+  /// True when this run is a fight: --fight was given, or a window opens with nothing else asked.
+  bool Wanted(bool headless) const;
+  /// What the host needs before it is made: the fighters' art, scripted input.
+  void Configure(engine::EngineHostOptions& options) const;
+  /// Runs the fight in `host` (headless: the whole match, printing its line). Returns the exit
+  /// code; bad options print why and give 2.
+  int Run(engine::EngineHost& host, bool headless, std::uint64_t seed, engine::EngineHost::LoopOptions loop) const;
+
+ private:
+  bool QueueScript(engine::EngineHost& host) const;
+
+  std::vector<std::string> fight_;
+  int stage_ = 0;
+  std::string level_;
+  std::string mode_ = "solo";
+  double maxSeconds_ = 120.0;
+  std::string script_;
+};
+
+}  // namespace tempest::app
