@@ -1,6 +1,8 @@
 // The fighter's state machine and locomotion: side set-up, moving and running, jumps and
 // landing, facing, the stage clamp and the keyboard bindings.
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/joystick.h"
 #include "game/fighter/better_jump.h"
 #include "game/match/character_manager.h"
 #include "tests/game/fighter/fight_fixture.h"
@@ -219,6 +221,29 @@ TEST_F(Locomotion, NoReturnToIdleWithoutHealth) {
   EXPECT_EQ(p->currentState, State::MOVING);
 }
 
+TEST_F(Locomotion, MyGameObjectHidesShowsAndRestoresItsLookOffScreen) {
+  auto o = std::make_unique<engine::GameObject>("Prop");
+  o->transform().SetLocalScale({2.0f, 3.0f, 1.0f});
+  o->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  auto* sr = o->AddComponent<engine::SpriteRenderer>();
+  auto* prop = o->AddComponent<MyGameObject>();
+  engine::GameObject* live = world.Adopt(std::move(o));
+  Frames(1);
+  EXPECT_EQ(prop->GetIntDirection(), -1);
+  EXPECT_EQ(prop->GetVectorDirection(), glm::vec2(-1.0f, 0.0f));
+  live->transform().SetLocalScale({5.0f, 5.0f, 5.0f});
+  prop->OnBecameInvisible();
+  EXPECT_EQ(live->transform().localScale(), glm::vec3(2.0f, 3.0f, 0.0f));
+  EXPECT_EQ(sr->sprite, nullptr);
+  prop->Hide();
+  EXPECT_FALSE(live->activeSelf());
+  prop->Show();
+  EXPECT_TRUE(live->activeSelf());
+  prop->Remove();
+  Frames(1);
+  EXPECT_EQ(world.Find("Prop"), nullptr);
+}
+
 TEST_F(Locomotion, BetterJumpFallsHeavierThanItRises) {
   PlayerController* p = AddPlayer();
   p->GetComponent<engine::Rigidbody2D>();
@@ -305,6 +330,29 @@ TEST_F(Keyboard, BindingsDriveThePlayersFighter) {
   Press(Key::A);
   EXPECT_EQ(Playing(*p), "JumpAttack");
   EXPECT_FALSE(p->isDoingCombo);
+}
+
+TEST_F(Keyboard, TheStickWalksAndItsRestStopsAWalkButNotOneTheArrowsHold) {
+  using engine::Key;
+  auto stick = std::make_unique<engine::GameObject>("Stick");
+  stick->AddComponent<engine::Joystick>();
+  world.Adopt(std::move(stick));
+  input().ConnectGamepad(0);
+  input().GamepadAxisTo(0, engine::GamepadAxis::LeftX, -1.0f);  // a pad drives the stick at rest
+  Frames(1);
+  EXPECT_EQ(p->currentState, State::MOVING);
+  EXPECT_EQ(p->GetIntDirection(), -1);
+  input().GamepadAxisTo(0, engine::GamepadAxis::LeftX, 0.0f);
+  Frames(1);
+  EXPECT_EQ(p->currentState, State::IDLE);
+  Press(Key::Right);
+  Frames(10);
+  EXPECT_EQ(p->currentState, State::MOVING);
+  EXPECT_EQ(p->GetIntDirection(), 1);
+  // The walk clip ran on: a stop and restart every frame would keep it at its first frame.
+  EXPECT_GT(p->animator->normalizedTime(), 9.0f / 60.0f);
+  Release(Key::Right);
+  EXPECT_EQ(p->currentState, State::IDLE);
 }
 
 TEST_F(Keyboard, NothingActsBeforeTheFightStartsOrForAnAutoFighter) {

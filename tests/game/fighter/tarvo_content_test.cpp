@@ -9,8 +9,8 @@
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/platform/user_paths.h"
-#include "game/fighter/fighter_types.h"
 #include "game/fighter/player_controller.h"
+#include "game/match/game_content.h"
 #include "game/match/game_mod_data.h"
 
 namespace tempest::game {
@@ -20,7 +20,7 @@ using State = PlayerController::type_state;
 
 TEST(TarvoContent, TheFighterFilesPassTheContentCheck) {
   engine::EngineHostOptions options;
-  options.registerContent = [](engine::ContentRegistry& r) { RegisterFighterContent(r); };
+  options.registerContent = RegisterGameContent;
   engine::EngineHost host(options);
   std::vector<std::string> mine;
   for (const engine::ContentError& e : engine::CheckContent(engine::AssetsRoot())) {
@@ -37,9 +37,9 @@ class Sandbox : public ::testing::Test {
     engine::LogRing::SetEcho(false);
     GameModData::gameMode = GameMode::SOLO;
     engine::EngineHostOptions options;
-    options.registerContent = [](engine::ContentRegistry& r) { RegisterFighterContent(r); };
+    options.registerContent = RegisterGameContent;
     host = std::make_unique<engine::EngineHost>(options);
-    host->LoadScene(kSandboxScene);
+    host->LoadScene("sandbox");
     player = Fighter("Player");
     sparring = Fighter("Sparring");
     Ticks(5);
