@@ -119,7 +119,6 @@ class AI : public engine::ComponentOf<AI> {
   bool hasDodgeDecision() const { return hasDogleSkill; }
   float runAwayTimeLimit() const { return totalTimeRunAway; }
   const std::string& currentRoutine() const { return currCoroutine; }
-  int viewLayerMask() const { return objLayerBits_; }
 
   // --- Behaviour routines (one waits at a time: isRunningCoroutine) ----------------------
   engine::Routine ChangeBehaviour(float delayTime);
