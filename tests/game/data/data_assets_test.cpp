@@ -110,10 +110,15 @@ TEST_F(DataAssets, ShippedDataHoldsTheGamesCharactersStagesAndRewards) {
 TEST_F(DataAssets, ShippedDataAndProjectHaveNoErrors) {
   std::vector<engine::ContentError> pending;
   const auto errors = engine::CheckContent(ShippedAssets(), &pending, registry);
-  // This module's files; templates and scenes are checked by the program's own
-  // --check-content run, with every module's types registered.
-  for (const engine::ContentError& e : errors)
-    EXPECT_FALSE(e.file == "project.json" || e.file.starts_with("data/")) << e.ToString();
+  // This module's files; the rest (templates, scenes, other modules' data) are checked by the
+  // program's own --check-content run, with every module's types registered.
+  const char* const ours[] = {"data/characters/", "data/fighters/", "data/stages/", "data/settings/",
+                              "data/values/",     "data/rewards/",  "data/selection/", "data/events/"};
+  for (const engine::ContentError& e : errors) {
+    const bool mine = e.file == "project.json" ||
+                      std::any_of(std::begin(ours), std::end(ours), [&](const char* f) { return e.file.starts_with(f); });
+    EXPECT_FALSE(mine) << e.ToString();
+  }
 }
 
 // Holds a shared value in a scene; the test reads and writes it through the component.
