@@ -104,7 +104,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   bool isJumpingAtk = false;
   std::int32_t rightRotationY = 0;
   std::int32_t leftRotationY = 0;
-  engine::Color GhostTintColor = engine::Color::white();
+  engine::Color GhostTintColor = engine::Color::clear();
   float EffectDuration = 0.0f;
   float SpawnRate = 0.0f;
   std::int32_t MaxGhosts = 0;
