@@ -16,6 +16,12 @@ void InputSystem::ReadInput() {
   for (const InputEvent& e : events_) state_.Apply(e);
 }
 
+std::unique_ptr<InputBackend> InputSystem::SetBackend(std::unique_ptr<InputBackend> backend) {
+  std::unique_ptr<InputBackend> old = std::move(backend_);
+  backend_ = backend ? std::move(backend) : std::make_unique<ScriptedInput>();
+  return old;
+}
+
 ScriptedInput* InputSystem::scripted() { return dynamic_cast<ScriptedInput*>(backend_.get()); }
 
 }  // namespace tempest::engine

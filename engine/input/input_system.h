@@ -20,6 +20,9 @@ class InputSystem : public FrameSystem {
   InputState& state() { return state_; }
   const InputState& state() const { return state_; }
   InputBackend& backend() { return *backend_; }
+  /// Reads from `backend` from the next frame on (null: a new ScriptedInput) and hands back
+  /// the old one; a replay or a script takes over a window's input this way.
+  std::unique_ptr<InputBackend> SetBackend(std::unique_ptr<InputBackend> backend);
   /// The backend as a ScriptedInput, or null when it is another kind.
   class ScriptedInput* scripted();
 

@@ -1,0 +1,73 @@
+#pragma once
+// ScriptPlayer: runs an InputScript against a live world. Before each tick the run calls
+// Prepare(ticks run so far); the steps due then become input events queued on a ScriptedInput
+// for that tick's input step. Controls are looked up when their step comes due (the UI is
+// laid out by then), so a step aims wherever the control stands at that moment.
+//
+// A step that cannot be carried out (no such control, nothing held to release) is logged with
+// the script's file and the step's JSON pointer and counted in errors(); the run goes on.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/input_event.h"
+#include "engine/replay/input_script.h"
+
+namespace tempest::engine {
+
+class Joystick;
+class RendererSystem;
+class ScriptedInput;
+class World;
+
+class ScriptPlayer {
+ public:
+  /// `renderer` may be null (no screenshots).
+  ScriptPlayer(InputScript script, World& world, ScriptedInput& input, RendererSystem* renderer);
+
+  /// Queues the input of every step due after `ticksRun` ticks for the next tick. Returns
+  /// false once a stop step has come due (the run should end before that tick).
+  bool Prepare(std::uint32_t ticksRun);
+
+  /// Steps that could not be carried out.
+  int errors() const { return errors_; }
+  /// True once every step has run and nothing is held by a timed step any more.
+  bool finished() const;
+
+ private:
+  // A pointer or key the script holds down, and when a timed step lets it go (0: never).
+  struct Held {
+    std::string target;  // "key:Space", "control:Attack", "point:0.5,0.5", "joystick"
+    Key key = Key::None;
+    PointerId pointer = 0;
+    glm::vec2 position{0.0f};
+    std::uint32_t releaseTick = 0;
+  };
+
+  void Run(const ScriptStep& step, std::uint32_t tick);
+  void Press(const ScriptStep& step, std::uint32_t releaseTick);
+  void Release(const ScriptStep& step);
+  void Stick(const ScriptStep& step, std::uint32_t tick);
+  void Screenshot(const ScriptStep& step);
+  void Let(Held& held);
+  /// Where a control stands, as a fraction of the picture; false (logged) when not found.
+  bool ControlPoint(const ScriptStep& step, glm::vec2& out);
+  Joystick* FindStick(const ScriptStep& step);
+  std::string TargetKey(const ScriptStep& step) const;
+  Held* FindHeld(const std::string& target);
+  PointerId FreePointer() const;
+  void Fail(const ScriptStep& step, const std::string& problem);
+
+  InputScript script_;
+  World& world_;
+  ScriptedInput& input_;
+  RendererSystem* renderer_;
+  std::size_t next_ = 0;
+  std::vector<Held> held_;
+  bool stopped_ = false;
+  int errors_ = 0;
+};
+
+}  // namespace tempest::engine
