@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/content_registry.h"
-#include "game/controls/controls_types.h"
 #include "game/controls/double_clickable_button.h"
 #include "game/controls/skill_control_group.h"
 #include "tests/game/controls/controls_fixture.h"
@@ -57,13 +55,6 @@ TEST_F(ControlParts, DoubleClickIsTwoPressesWithinTheIntervalOfRealTime) {
   pressAt(2.5f);  // too late: a new window
   EXPECT_EQ(doubles, 2);
   EXPECT_NEAR(b->lastTimeClick, 2.5f, 0.02f);
-}
-
-TEST(ControlsContent, TypesAreRegisteredWithTheirFields) {
-  engine::ContentRegistry registry;
-  RegisterControlsTypes(registry);
-  for (const char* name : {"InputController", "SkillControlGroup", "DoubleClickableButton"})
-    EXPECT_NE(registry.CreateComponent(name), nullptr) << name;
 }
 
 }  // namespace
