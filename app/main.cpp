@@ -21,6 +21,7 @@ struct Options {
   std::string dataDir;
   std::string checkContentDir;
   std::string screenshot;
+  std::string scene;
   long long frames = 0;
   std::uint64_t seed = 1;
 };
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", o.seed, "Seed of the game's random source");
   app.add_option("--data-dir", o.dataDir, "Folder for saved settings, replays and screenshots");
   app.add_option("--screenshot", o.screenshot, "Write a PNG after --frames ticks (default 60) and exit");
+  app.add_option("--scene", o.scene, "Open this scene instead of a fight (e.g. sandbox)");
   app.add_flag("--no-vsync", o.noVsync, "Draw as fast as possible (for measurements)");
   CLI::Option* checkContent =
       app.add_option("--check-content", o.checkContentDir,
@@ -71,7 +73,9 @@ int main(int argc, char** argv) {
     loop.screenshotPath = o.screenshot;
     if (loop.maxTicks == 0) loop.maxTicks = 60;
   }
-  if (fight.Wanted(o.headless)) {
+  if (!o.scene.empty()) {
+    host.LoadScene(o.scene);
+  } else if (fight.Wanted(o.headless)) {
     const int code = fight.Run(host, o.headless, o.seed, loop);
     tempest::engine::SetSettings(nullptr);
     return code;
