@@ -145,17 +145,22 @@ Template* AssetCache::LoadTemplate(const std::string& path, const Json& doc, Con
   Template* t = owned.get();
   assets_.emplace(path, std::move(owned));
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "type" && it.key() != "root")
-      issues.Add("/" + it.key(), "unknown member \"" + it.key() + "\" (a template has \"type\" and \"root\")");
+    if (it.key() != "type" && it.key() != "root" && it.key() != "base")
+      issues.Add("/" + it.key(),
+                 "unknown member \"" + it.key() + "\" (a template has \"type\", \"root\" and, for a variant, \"base\")");
+  templatesLoading_.push_back(path);
   ObjectTreeReader reader(issues, *this);
   std::unique_ptr<GameObject> root;
   auto r = doc.find("root");
-  if (r == doc.end())
+  if (auto base = doc.find("base"); base != doc.end())
+    root = reader.ReadVariant(*base, r == doc.end() ? nullptr : &*r);
+  else if (r == doc.end())
     issues.Add("/root", "expected the template's root object");
   else
     root = reader.ReadEntry(*r, "/root");
   if (!root) root = std::make_unique<GameObject>(std::filesystem::path(path).stem().string());
   reader.ResolveRefs({root.get()});
+  templatesLoading_.pop_back();
   registry_.CheckTree(*root, issues);
   t->root_ = std::move(root);
   return t;

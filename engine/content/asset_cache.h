@@ -77,6 +77,9 @@ class AssetCache {
   /// True the first time it is asked about `path`: loaders that rebuild from a file report
   /// its errors once.
   bool MarkReported(const std::string& path) { return reported_.insert(path).second; }
+  /// The templates being read right now, outermost first: a reader that meets one of them
+  /// again has found a loop.
+  const std::vector<std::string>& templatesLoading() const { return templatesLoading_; }
 
  private:
   struct FileEntry {
@@ -95,6 +98,7 @@ class AssetCache {
   std::vector<ContentError> errors_;
   std::vector<ContentError> pending_;
   std::set<std::string, std::less<>> reported_;
+  std::vector<std::string> templatesLoading_;
 };
 
 }  // namespace tempest::engine

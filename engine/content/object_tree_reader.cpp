@@ -118,15 +118,41 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const Json& j, const st
 }
 
 std::unique_ptr<GameObject> ObjectTreeReader::ReadInstance(const Json& j, const std::string& pointer) {
-  const Json& path = j["template"];
+  return ReadCopy(CopyKind::Instance, j["template"], pointer + "/template", j, pointer,
+                  {"template", "layer", "components", "children", "overrides"});
+}
+
+std::unique_ptr<GameObject> ObjectTreeReader::ReadVariant(const Json& base, const Json* root) {
+  static const Json kNoOverrides = Json::object();
+  if (root && !root->is_object()) {
+    issues_.Add("/root", "expected the variant's overrides as an object, found " + JsonFieldReader::Describe(*root));
+    root = nullptr;
+  }
+  return ReadCopy(CopyKind::Variant, base, "/base", root ? *root : kNoOverrides, "/root",
+                  {"layer", "components", "children", "overrides"});
+}
+
+std::unique_ptr<GameObject> ObjectTreeReader::ReadCopy(CopyKind kind, const Json& path, const std::string& pathPointer,
+                                                       const Json& j, const std::string& pointer,
+                                                       std::initializer_list<std::string_view> reserved) {
+  // An instance may name a template another module ships later; a variant is nothing without
+  // its base, so a missing base is an error.
+  static constexpr AssetRefType kBaseType = {Template::kTypeName, kAssetRefType<Template>.accepts, false};
   const Template* tmpl = nullptr;
   if (!path.is_string())
-    issues_.Add(pointer + "/template", "expected the path of a template file, found " + JsonFieldReader::Describe(path));
+    issues_.Add(pathPointer, "expected the path of a template file, found " + JsonFieldReader::Describe(path));
   else
-    tmpl = static_cast<const Template*>(
-        cache_.ResolveRef(path.get<std::string>(), kAssetRefType<Template>, issues_, pointer + "/template"));
+    tmpl = static_cast<const Template*>(cache_.ResolveRef(
+        path.get<std::string>(), kind == CopyKind::Variant ? kBaseType : kAssetRefType<Template>, issues_, pathPointer));
   if (tmpl && !tmpl->root()) {
-    issues_.Add(pointer + "/template", "template " + tmpl->path() + " contains itself");
+    // Only a template still being read has no tree yet: we are inside it.
+    std::string chain;
+    const std::vector<std::string>& loading = cache_.templatesLoading();
+    for (auto it = std::find(loading.begin(), loading.end(), tmpl->path()); it != loading.end(); ++it)
+      chain += *it + " -> ";
+    chain += tmpl->path();
+    issues_.Add(pathPointer, kind == CopyKind::Variant ? "the chain of bases loops: " + chain
+                                                       : "template " + tmpl->path() + " contains itself: " + chain);
     tmpl = nullptr;
   }
   // Without its template the entry still stands as an empty object, so the rest of the file
@@ -135,7 +161,7 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadInstance(const Json& j, const 
       tmpl ? tmpl->root()->CloneTree()
            : std::make_unique<GameObject>(path.is_string() ? std::filesystem::path(path.get<std::string>()).stem().string()
                                                            : std::string("GameObject"));
-  ReadSettings(*o, j, pointer, {"template", "layer", "components", "children", "overrides"});
+  ReadSettings(*o, j, pointer, reserved);
   ReadLayer(*o, j, pointer);
   if (tmpl) {
     ReadComponents(*o, j, pointer, true);

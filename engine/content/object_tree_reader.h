@@ -1,8 +1,9 @@
 #pragma once
 // ObjectTreeReader: builds detached object trees from template and scene JSON. An entry is an
 // object (name, tag, layer, active, transform, components by type name with their fields,
-// children) or an instance of a template with overrides. Ref fields are collected while reading
-// and pointed at their targets once every root of the file exists.
+// children) or an instance of a template with overrides. A template variant is built the same
+// way as an instance: a copy of its base with the variant's root read as overrides. Ref fields
+// are collected while reading and pointed at their targets once every root of the file exists.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ class ObjectTreeReader {
   /// A detached tree from the entry at `pointer`: an inline object, or a copy of the template
   /// it names with its overrides. Null only when the entry is not an object.
   std::unique_ptr<GameObject> ReadEntry(const Json& entry, const std::string& pointer);
+  /// A template variant's tree: a copy of the template `base` names, with `root` (null: none)
+  /// applied as an instance's overrides. Stands as an empty object when the base is missing,
+  /// of another type or part of a loop of bases.
+  std::unique_ptr<GameObject> ReadVariant(const Json& base, const Json* root);
   /// Points every Ref read so far at its target: a path of names from one of `roots`.
   void ResolveRefs(const std::vector<GameObject*>& roots);
 
@@ -37,6 +42,10 @@ class ObjectTreeReader {
  private:
   std::unique_ptr<GameObject> ReadObject(const Json& j, const std::string& pointer);
   std::unique_ptr<GameObject> ReadInstance(const Json& j, const std::string& pointer);
+  enum class CopyKind { Instance, Variant };
+  std::unique_ptr<GameObject> ReadCopy(CopyKind kind, const Json& path, const std::string& pathPointer,
+                                       const Json& j, const std::string& pointer,
+                                       std::initializer_list<std::string_view> reserved);
   void ReadSettings(GameObject& o, const Json& j, const std::string& pointer,
                     std::initializer_list<std::string_view> reserved);
   void ReadLayer(GameObject& o, const Json& j, const std::string& pointer);
