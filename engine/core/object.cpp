@@ -34,8 +34,10 @@ struct HandleTable {
 };
 
 HandleTable& Table() {
-  static HandleTable table;
-  return table;
+  // Never destroyed: objects held by other statics (the shared asset cache's templates) end
+  // after this file's statics would, and must still find their slots.
+  static HandleTable* table = new HandleTable;
+  return *table;
 }
 
 }  // namespace
