@@ -4,6 +4,8 @@
 namespace tempest::game::asset_paths {
 
 inline constexpr const char* kCharacterList = "data/characters/character_list.json";
+// Each character is data/characters/<id in lower case>.json, its movement tuning
+// data/fighters/<id>_config.json, its fighter template templates/fighters/<id>.json.
 inline constexpr const char* kStageList = "data/stages/stage_list.json";
 inline constexpr const char* kGameSetting = "data/settings/game_setting.json";
 inline constexpr const char* kDailyRewards = "data/rewards/daily_rewards.json";

@@ -3,6 +3,7 @@
 // sequence starts the fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ai/ai.h"
+#include "game/data/asset_paths.h"
+#include "game/data/character_list_config.h"
 #include "game/controls/input_controller.h"
 #include "game/fighter/player_controller.h"
 #include "game/match/character_holder.h"
@@ -174,6 +177,38 @@ TEST_F(FightScene, TrainingOpensWithoutTheReadyTextAndWithAStandingEnemy) {
   EXPECT_FALSE(enemy->aiController->enabled());
   const auto* ready = GameController::Instance->gameUIController->readyText.get();
   EXPECT_TRUE(!ready || !ready->gameObject().activeSelf());
+}
+
+// Every character of the shipped list fights: its template (a variant of Tarvo's) loads without
+// errors, spawns under its own name with its own tuning, and a few seconds of the match run.
+TEST_F(FightScene, EveryCharacterInTheListSpawnsWithItsOwnTuning) {
+  const auto* list = engine::AssetCache::Shared().Get<CharacterListConfig>(asset_paths::kCharacterList);
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->listCharacter.size(), 7u);
+  std::vector<float> speeds;
+  for (const auto& entry : list->listCharacter) {
+    const CharacterData* character = entry.get();
+    ASSERT_NE(character, nullptr);
+    SCOPED_TRACE(character->name);
+    FightOptions fight;
+    fight.player = character->name;
+    std::string error;
+    ASSERT_TRUE(OpenFight(fight, *host_, error)) << error;
+    Ticks(2);
+    PlayerController* player = CharacterHolder::At(CharacterManager::instance->characterHolder->players, 0);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->gameObject().name(), character->name);
+    ASSERT_NE(player->dataConfig.get(), nullptr);
+    EXPECT_FLOAT_EQ(player->normalMoveSpeed, player->dataConfig->normalMoveSpeed);
+    speeds.push_back(player->normalMoveSpeed);
+    Ticks(240);
+    EXPECT_EQ(player->skillStatus.size(), 3u);
+  }
+  for (const engine::ContentError& e : engine::AssetCache::Shared().errors())
+    EXPECT_FALSE(e.file.starts_with("templates/fighters/") || e.file.starts_with("data/fighters/"))
+        << e.file << " " << e.pointer << ": " << e.message;
+  std::sort(speeds.begin(), speeds.end());
+  EXPECT_GT(std::unique(speeds.begin(), speeds.end()) - speeds.begin(), 3) << "the roster moves at several speeds";
 }
 
 }  // namespace
