@@ -11,12 +11,15 @@ namespace tempest::engine {
 
 bool SpriteRenderer::SetSprite(std::string_view name) {
   SpriteLibrary* library = SpriteLibrary::Current();
-  const Sprite* found = library ? library->Get(name) : nullptr;
-  if (!found) {
-    if (!library) Log("Render: no sprite library for sprite \"" + std::string(name) + "\"");
+  if (!library) {
+    // Headless: no pictures exist, so the name waits, as it does when content is read.
+    pendingSprite_ = name;
     return false;
   }
+  const Sprite* found = library->Get(name);
+  if (!found) return false;
   sprite = found;
+  pendingSprite_.clear();
   return true;
 }
 

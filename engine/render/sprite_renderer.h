@@ -20,6 +20,7 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
   bool flipY = false;
 
   /// Shows the library sprite with this name; an unknown name is logged and the sprite kept.
+  /// Without a library (headless) the name is kept for when one exists.
   bool SetSprite(std::string_view name);
 
   /// Content fields: the renderer's, then "sprite" (a library name), "color", "flipX", "flipY".
