@@ -9,8 +9,9 @@
 #include "engine/input/input_system.h"
 #include "engine/input/key.h"
 #include "engine/input/scripted_input.h"
+#include "engine/replay/input_script.h"
+#include "game/debug/fight_session.h"
 #include "game/match/fight_launcher.h"
-#include "game/match/headless_match.h"
 
 namespace tempest::app {
 namespace {
@@ -59,20 +60,13 @@ FightCommand::FightCommand(CLI::App& app) {
 bool FightCommand::Wanted(bool headless) const { return !fight_.empty() || !headless; }
 
 void FightCommand::Configure(engine::EngineHostOptions& options) const {
-  game::FightOptions fight;
-  if (fight_.size() == 2) {
-    fight.player = fight_[0];
-    fight.enemy = fight_[1];
-  }
-  options.characterArt = game::FightArt(fight);
-  options.scriptedInput = !script_.empty();
+  // A script takes over the window's input once the host is made, so the window stays live.
+  options.characterArt = game::FightArt(Fight());
 }
 
-bool FightCommand::QueueScript(engine::EngineHost& host) const {
-  if (script_.empty()) return true;
-  engine::ScriptedInput* input = host.input().scripted();
+bool FightCommand::QueueScript(engine::ScriptedInput& input) const {
   std::ifstream file(script_);
-  if (!input || !file) {
+  if (!file) {
     std::fprintf(stderr, "Cannot read the script %s\n", script_.c_str());
     return false;
   }
@@ -88,13 +82,12 @@ bool FightCommand::QueueScript(engine::EngineHost& host) const {
                    script_.c_str(), number);
       return false;
     }
-    input->QueueAt(tick, event);
+    input.QueueAt(tick, event);
   }
   return true;
 }
 
-int FightCommand::Run(engine::EngineHost& host, bool headless, std::uint64_t seed,
-                      engine::EngineHost::LoopOptions loop) const {
+game::FightOptions FightCommand::Fight() const {
   game::FightOptions fight;
   if (fight_.size() == 2) {
     fight.player = fight_[0];
@@ -107,17 +100,37 @@ int FightCommand::Run(engine::EngineHost& host, bool headless, std::uint64_t see
   fight.mode = engine::EnumValueOf(EnumNames(game::GameMode{}), mode_, true) == static_cast<int>(game::GameMode::TRAINING)
                    ? game::GameMode::TRAINING
                    : game::GameMode::SOLO;
+  return fight;
+}
+
+int FightCommand::Run(engine::EngineHost& host, bool headless, std::uint64_t seed,
+                      engine::EngineHost::LoopOptions loop, const ReplayCommand& checks) const {
+  game::FightRunOptions run;
+  run.fight = Fight();
+  run.seed = seed;
+  run.maxSeconds = maxSeconds_;
+  run.loop = std::move(loop);
+  const bool jsonScript = engine::LooksLikeJsonScript(script_);
+  if (jsonScript)
+    run.scriptPath = script_;
+  else
+    run.externalInput = !script_.empty();
+  checks.Apply(run);
+  game::FightSession session(host);
   std::string error;
-  if (!game::OpenFight(fight, host, error)) {
+  if (!session.Open(run, error)) {
     std::fprintf(stderr, "Cannot open the fight: %s\n", error.c_str());
     return 2;
   }
-  if (!QueueScript(host)) return 2;
-  if (headless && script_.empty()) {
-    std::printf("%s\n", game::PlayHeadlessMatch(host, maxSeconds_, seed).ToJson().c_str());
-    return 0;
+  if (run.externalInput && !QueueScript(session.TakeOverInput())) return 2;
+  const game::FightRunResult result = session.Run();
+  if (headless) std::printf("%s\n", result.outcome.ToJson().c_str());
+  checks.Report(result);
+  if (result.scriptErrors > 0) {
+    std::fprintf(stderr, "%d step(s) of %s could not be carried out (see the log above).\n", result.scriptErrors,
+                 script_.c_str());
+    return 3;
   }
-  game::RunFight(host, std::move(loop));
   return 0;
 }
 

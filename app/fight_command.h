@@ -2,12 +2,15 @@
 // FightCommand: the command line's fight. `--fight PLAYER ENEMY [--stage N] [--level L]
 // [--mode solo|training]` opens that fight; a windowed run with no other command opens Tarvo
 // against Tarvo. With --headless the player's side is played by the bot until the match ends
-// (or --max-seconds pass) and one JSON line tells the outcome. `--script FILE` feeds timed
-// touches and keys instead of the devices (end-to-end runs).
+// (or --max-seconds pass) and one JSON line tells the outcome. `--script FILE` drives the player
+// instead of the devices or the bot: a JSON input script (engine/replay/input_script.h), or the
+// older list of timed touches and keys. The fight runs through game::FightSession, which keeps
+// its replay and writes the checks ReplayCommand asks for.
 #include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
+#include "app/replay_command.h"
 #include "engine/host/engine_host.h"
 
 namespace tempest::app {
@@ -19,14 +22,16 @@ class FightCommand {
 
   /// True when this run is a fight: --fight was given, or a window opens with nothing else asked.
   bool Wanted(bool headless) const;
-  /// What the host needs before it is made: the fighters' art, scripted input.
+  /// What the host needs before it is made: the fighters' art.
   void Configure(engine::EngineHostOptions& options) const;
   /// Runs the fight in `host` (headless: the whole match, printing its line). Returns the exit
   /// code; bad options print why and give 2.
-  int Run(engine::EngineHost& host, bool headless, std::uint64_t seed, engine::EngineHost::LoopOptions loop) const;
+  int Run(engine::EngineHost& host, bool headless, std::uint64_t seed, engine::EngineHost::LoopOptions loop,
+          const ReplayCommand& checks) const;
 
  private:
-  bool QueueScript(engine::EngineHost& host) const;
+  game::FightOptions Fight() const;
+  bool QueueScript(engine::ScriptedInput& input) const;
 
   std::vector<std::string> fight_;
   int stage_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/fight_command.h"
+#include "app/replay_command.h"
 #include "engine/content/content_check.h"
 #include "engine/host/engine_host.h"
 #include "engine/platform/user_paths.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
                      "Check every content file under DIR (default: the shipped assets) and exit")
           ->expected(0, 1);
   tempest::app::FightCommand fight(app);
+  tempest::app::ReplayCommand replay(app);
   CLI11_PARSE(app, argc, argv);
 
   if (*checkContent) {
@@ -61,7 +63,12 @@ int main(int argc, char** argv) {
   hostOptions.vsync = !o.noVsync;
   hostOptions.seed = o.seed;
   hostOptions.registerContent = tempest::game::RegisterGameContent;
-  fight.Configure(hostOptions);
+  if (replay.Wanted()) {
+    if (!replay.Load()) return 2;
+    replay.Configure(hostOptions);
+  } else {
+    fight.Configure(hostOptions);
+  }
   EngineHost host(hostOptions);
   if (!host.ok()) {
     std::fprintf(stderr, "No display: run with --headless to play without a window.\n");
@@ -73,10 +80,15 @@ int main(int argc, char** argv) {
     loop.screenshotPath = o.screenshot;
     if (loop.maxTicks == 0) loop.maxTicks = 60;
   }
+  if (replay.Wanted()) {
+    const int code = replay.Run(host, loop);
+    tempest::engine::SetSettings(nullptr);
+    return code;
+  }
   if (!o.scene.empty()) {
     host.LoadScene(o.scene);
   } else if (fight.Wanted(o.headless)) {
-    const int code = fight.Run(host, o.headless, o.seed, loop);
+    const int code = fight.Run(host, o.headless, o.seed, loop, replay);
     tempest::engine::SetSettings(nullptr);
     return code;
   }

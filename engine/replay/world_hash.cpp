@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/content/field_visitor.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/renderer.h"
 
 namespace tempest::engine {
 namespace {
@@ -32,7 +34,74 @@ void Put(std::vector<std::pair<std::string, Fn>>& list, std::string name, Fn fn)
   list.emplace_back(std::move(name), std::move(fn));
 }
 
+// Hashes every field a component declares (the same declaration content loads), so game state
+// that lives in declared fields needs no hook of its own. Links hash by what they point at,
+// never by handle or address: two runs in one process number their objects differently. A
+// data asset a component links to is hashed one level deep, which covers the shared values
+// (health, stamina) fighters write into.
+class FieldHasher final : public FieldVisitor {
+ public:
+  FieldHasher(WorldHasher& h, int assetDepth) : h_(h), assetDepth_(assetDepth) {}
+
+  void VisitBool(const char*, bool& v) override { h_.Bool(v); }
+  void VisitInt(const char*, std::int32_t& v) override { h_.I32(v); }
+  void VisitFloat(const char*, float& v) override { h_.F32(v); }
+  void VisitDouble(const char*, double& v) override { h_.F64(v); }
+  void VisitString(const char*, std::string& v) override { h_.Str(v); }
+  void VisitVec2(const char*, glm::vec2& v) override { h_.Vec2(v); }
+  void VisitVec3(const char*, glm::vec3& v) override { h_.Vec3(v); }
+  void VisitColor(const char*, float& r, float& g, float& b, float& a) override {
+    h_.Vec2({r, g});
+    h_.Vec2({b, a});
+  }
+  void VisitEnum(const char*, std::int64_t& v, EnumNameTable) override { h_.I64(v); }
+  void VisitNamedRef(const char*, std::string& v, NamedRefKind) override { h_.Str(v); }
+  void VisitAssetRef(const char*, AssetRefBase& ref) override {
+    h_.Str(ref.path());
+    if (assetDepth_ <= 0) return;
+    if (auto* data = dynamic_cast<DataAsset*>(ref.asset())) {
+      FieldHasher inner(h_, assetDepth_ - 1);
+      data->VisitFields(inner);
+    }
+  }
+  void VisitObjectRef(const char*, void* ref, const ObjectRefOps& ops) override {
+    const GameObject* o = ops.objectOf(ref);
+    h_.Bool(o != nullptr);
+    if (o) h_.Str(o->name());
+  }
+  bool BeginRecord(const char*) override { return true; }
+  bool BeginList(const char*, std::size_t& size, bool) override {
+    h_.U64(size);
+    return true;
+  }
+
+ private:
+  WorldHasher& h_;
+  int assetDepth_;
+};
+
+// What is drawn is not the world's state: a headless run has no pictures, so a renderer's
+// settings (sprite, tint, sorting) and the objects that exist only to carry pictures (a stage's
+// backdrop strips, built where there is art) stay out of the hash.
+bool Draws(const Component& c) { return dynamic_cast<const Renderer*>(&c) != nullptr; }
+
+bool OnlyDraws(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (!Draws(*c)) return false;
+  for (int i = 0; i < o.childCount(); ++i)
+    if (!OnlyDraws(*o.GetChild(i))) return false;
+  return true;
+}
+
+bool CarriesPicturesOnly(const GameObject& o) {
+  return (!o.components().empty() || o.childCount() > 0) && OnlyDraws(o);
+}
+
 void HashEngineComponent(const Component& c, WorldHasher& h) {
+  if (Draws(c)) return;
+  // VisitFields is not const, but a visitor that does not read leaves every field as it is.
+  FieldHasher fields(h, 1);
+  const_cast<Component&>(c).VisitFields(fields);
   if (const auto* body = dynamic_cast<const Rigidbody2D*>(&c)) {
     h.U8(static_cast<std::uint8_t>(body->bodyType()));
     h.Vec2(body->velocity());
@@ -63,8 +132,9 @@ void HashObject(const GameObject& o, WorldHasher& h) {
     HashEngineComponent(*c, h);
     WorldHashRegistry::HashComponent(*c, h);
   }
-  h.I32(o.childCount());
-  for (int i = 0; i < o.childCount(); ++i) HashObject(*o.GetChild(i), h);
+  for (int i = 0; i < o.childCount(); ++i)
+    if (!CarriesPicturesOnly(*o.GetChild(i))) HashObject(*o.GetChild(i), h);
+  h.U8(0xff);  // ends the children, so a child's fields never read as its parent's next sibling
 }
 
 }  // namespace
@@ -107,13 +177,15 @@ std::uint64_t WorldHash(World& world) {
   h.F64(t.fixedTime);
   h.F64(t.fixedAccumulator);
   h.U64(world.random().state());
+  h.I32(world.routines().count());
   const auto& scenes = world.scenes().scenes();
   h.U64(scenes.size());
   for (const auto& scene : scenes) {
     h.Str(scene->name());
     h.Bool(scene.get() == world.scenes().activeScene());
-    h.I32(scene->rootCount());
-    for (const auto& root : scene->roots()) HashObject(*root, h);
+    for (const auto& root : scene->roots())
+      if (!CarriesPicturesOnly(*root)) HashObject(*root, h);
+    h.U8(0xff);
   }
   WorldHashRegistry::HashWorldParts(world, h);
   return h.value();

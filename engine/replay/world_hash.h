@@ -4,9 +4,12 @@
 // tick for tick. Objects are visited in a stable order (scenes in load order, roots and
 // children in their own order, components in attach order), never by address.
 //
-// The engine hashes the clocks, the random source and every live object's name, flags and
-// transform, rigid bodies' velocities and animators' states. The game adds its own state
-// (fighters, AI, the match) through WorldHashRegistry.
+// The engine hashes the clocks, the random source, the number of live routines and every live
+// object's name, flags and transform, every component's declared fields (with the data assets
+// they link to, one level deep), rigid bodies' velocities and animators' states. Drawing stays
+// out (renderers' settings, objects that only carry pictures): a headless run has no art. The game adds
+// the state it keeps outside declared fields (fighters, AI, the match) through
+// WorldHashRegistry.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -20,9 +20,8 @@ std::string MatchOutcome::ToJson() const {
 }
 
 MatchOutcome PlayHeadlessMatch(engine::EngineHost& host, double maxSeconds, std::uint64_t seed) {
-  MatchOutcome outcome;
   engine::ScriptedInput* input = host.input().scripted();
-  if (!input) return outcome;
+  if (!input) return {};
   FightBot bot(*input, seed);
   engine::EngineHost::LoopOptions loop;
   loop.maxTicks = static_cast<long long>(maxSeconds * 60.0);
@@ -32,7 +31,12 @@ MatchOutcome PlayHeadlessMatch(engine::EngineHost& host, double maxSeconds, std:
     bot.Tick();
     return true;
   };
-  outcome.frames = host.Run(loop);
+  return ReadMatchOutcome(host.Run(loop));
+}
+
+MatchOutcome ReadMatchOutcome(long long frames) {
+  MatchOutcome outcome;
+  outcome.frames = frames;
   outcome.seconds = static_cast<double>(outcome.frames) / 60.0;
   engine::AssetCache& cache = engine::AssetCache::Shared();
   const FloatValue* player = cache.Get<FloatValue>(asset_paths::kPlayerHealth);

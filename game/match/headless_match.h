@@ -20,6 +20,10 @@ struct MatchOutcome {
   std::string ToJson() const;
 };
 
+/// How the fight in the current world stands after `frames` ticks (replays and scripted runs
+/// print the same line as the headless match).
+MatchOutcome ReadMatchOutcome(long long frames);
+
 /// Plays the fight opened in `host` (headless, OpenFight) with the bot deciding by `seed`,
 /// for at most `maxSeconds` of ticks.
 MatchOutcome PlayHeadlessMatch(engine::EngineHost& host, double maxSeconds, std::uint64_t seed);

@@ -77,7 +77,11 @@ bool OnPath(const std::string& program) {
 }  // namespace
 
 ProgramResult RunProgram(const std::vector<std::string>& args, int timeoutSeconds) {
-  std::vector<std::string> argv{TEMPEST_BINARY};
+  return RunBinary(TEMPEST_BINARY, args, timeoutSeconds);
+}
+
+ProgramResult RunBinary(const std::string& binary, const std::vector<std::string>& args, int timeoutSeconds) {
+  std::vector<std::string> argv{binary};
   argv.insert(argv.end(), args.begin(), args.end());
   return Spawn(argv, timeoutSeconds);
 }

@@ -14,6 +14,9 @@ struct ProgramResult {
 /// Runs the program with `args`, waiting at most `timeoutSeconds`.
 ProgramResult RunProgram(const std::vector<std::string>& args, int timeoutSeconds = 120);
 
+/// Runs another build of the program (a sanitizer build, say) the same way.
+ProgramResult RunBinary(const std::string& binary, const std::vector<std::string>& args, int timeoutSeconds = 120);
+
 /// Runs it under a virtual display (xvfb-run); false in `available` when there is none.
 ProgramResult RunProgramUnderXvfb(const std::vector<std::string>& args, bool& available,
                                   int timeoutSeconds = 120);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/render/sprite_renderer.h"
 #include "tests/engine/replay/sandbox.h"
 
 namespace tempest::engine {
@@ -62,6 +63,24 @@ TEST(WorldHash, EveryEngineFieldCounts) {
     c.change(s);
     EXPECT_NE(WorldHash(s.world), base) << c.what;
   }
+  LogRing::SetEcho(true);
+}
+
+// A headless run has no pictures, so what is drawn must not split a window's hash from it.
+TEST(WorldHash, DrawingStaysOutButAnEmptyMarkerCounts) {
+  LogRing::SetEcho(false);
+  Sandbox s;
+  auto* tint = s.hero->gameObject().AddComponent<SpriteRenderer>();
+  s.Run(2);
+  const std::uint64_t base = WorldHash(s.world);
+  tint->color = Color{1.0f, 0.2f, 0.2f, 0.5f};
+  tint->sortingOrder = 4;
+  EXPECT_EQ(WorldHash(s.world), base) << "a renderer's settings";
+  GameObject* strip = s.world.CreateObject("Backdrop");
+  strip->AddChild(std::make_unique<GameObject>("Tile"))->AddComponent<SpriteRenderer>();
+  EXPECT_EQ(WorldHash(s.world), base) << "objects that only carry pictures";
+  s.world.CreateObject("SpawnPoint");
+  EXPECT_NE(WorldHash(s.world), base) << "an empty object marks a place";
   LogRing::SetEcho(true);
 }
 

@@ -1,0 +1,149 @@
+#include "game/debug/fight_session.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/render/screen.h"
+#include "engine/replay/input_script.h"
+#include "engine/replay/replay.h"
+#include "engine/replay/replay_library.h"
+#include "engine/replay/replay_recorder.h"
+#include "engine/replay/run_monitor.h"
+#include "engine/replay/script_player.h"
+#include "engine/replay/takeover_input.h"
+#include "engine/replay/trace_writer.h"
+#include "engine/replay/world_hash.h"
+#include "game/debug/fight_hash.h"
+#include "game/debug/fight_trace.h"
+#include "game/match/game_controller.h"
+
+namespace tempest::game {
+
+void RegisterFightDebug() {
+  RegisterFightHash();
+  RegisterFightTrace();
+}
+
+bool FightFromReplay(const engine::Replay& replay, FightOptions& out, std::string& error) {
+  FightOptions f;
+  f.player = std::string(replay.Setup("player"));
+  f.enemy = std::string(replay.Setup("enemy"));
+  const std::string stage(replay.Setup("stage", "0"));
+  const char* end = stage.data() + stage.size();
+  if (f.player.empty() || f.enemy.empty() || std::from_chars(stage.data(), end, f.stage).ptr != end) {
+    error = "the replay's fight set-up is incomplete";
+    return false;
+  }
+  if (const std::string_view level = replay.Setup("level"); !level.empty()) {
+    f.level = engine::EnumFromString<BotLevel>(level);
+    if (!f.level) {
+      error = "the replay's level \"" + std::string(level) + "\" is unknown";
+      return false;
+    }
+  }
+  const auto mode = engine::EnumFromString<GameMode>(replay.Setup("mode", "SOLO"));
+  if (!mode) {
+    error = "the replay's mode \"" + std::string(replay.Setup("mode")) + "\" is unknown";
+    return false;
+  }
+  f.mode = *mode;
+  out = std::move(f);
+  return true;
+}
+
+FightSession::FightSession(engine::EngineHost& host) : host_(host) { RegisterFightDebug(); }
+
+FightSession::~FightSession() = default;
+
+bool FightSession::scripted() const { return !options_.scriptPath.empty() || options_.externalInput; }
+
+engine::ScriptedInput& FightSession::TakeOverInput() {
+  if (!input_) input_ = &engine::TakeoverInput::Install(host_.input());
+  return *input_;
+}
+
+engine::Replay FightSession::Header() const {
+  engine::Replay r;
+  r.seed = options_.seed;
+  const FightOptions& f = options_.fight;
+  r.SetSetup("player", f.player);
+  r.SetSetup("enemy", f.enemy);
+  r.SetSetup("stage", std::to_string(f.stage));
+  if (f.level) r.SetSetup("level", std::string(engine::EnumToString(*f.level)));
+  r.SetSetup("mode", std::string(engine::EnumToString(f.mode)));
+  r.pictureWidth = static_cast<std::uint16_t>(engine::Screen::width());
+  r.pictureHeight = static_cast<std::uint16_t>(engine::Screen::height());
+  return r;
+}
+
+bool FightSession::Open(const FightRunOptions& options, std::string& error) {
+  options_ = options;
+  engine::InputScript script;
+  if (!options_.scriptPath.empty() && !engine::LoadInputScript(options_.scriptPath, script, error)) return false;
+  if (!options_.tracePath.empty()) {
+    trace_ = std::make_unique<engine::TraceWriter>();
+    if (!trace_->Open(options_.tracePath, options_.traceEvery, error)) return false;
+  }
+  const engine::Replay* replay = options_.replay;
+  if (replay || scripted()) TakeOverInput();
+  // Headless, the UI is laid out for the picture the replay was recorded in; a window keeps its own.
+  if (replay && !host_.windowed()) engine::Screen::SetSize(replay->pictureWidth, replay->pictureHeight);
+  if (!OpenFight(options_.fight, host_, error)) return false;
+  engine::World& world = host_.world();
+  monitor_ = &world.AddSystem<engine::RunMonitor>(world);
+  monitor_->SetTrace(trace_.get());
+  monitor_->HashAfter(options_.hashTicks);
+  if (replay)
+    engine::QueueReplay(*replay, *input_);
+  else if (options_.record)
+    recorder_ = &world.AddSystem<engine::ReplayRecorder>(host_.input().state(), Header());
+  if (!options_.scriptPath.empty())
+    script_ = std::make_unique<engine::ScriptPlayer>(std::move(script), world, *input_, &host_.renderer());
+  return true;
+}
+
+bool FightSession::AfterTick(long long ticksRun) {
+  if (script_ && !script_->Prepare(static_cast<std::uint32_t>(ticksRun))) return false;
+  // Headless there is nobody to close a window: the match's end is the run's end once the
+  // script has nothing more to do (a script may go on to tap the result panel).
+  const GameController* gc = GameController::Instance.get();
+  if (!host_.windowed() && gc && gc->state() == GameState::GameOver && (!script_ || script_->finished())) return false;
+  return true;
+}
+
+FightRunResult FightSession::Run() {
+  FightRunResult result;
+  engine::EngineHost::LoopOptions loop = options_.loop;
+  const engine::Replay* replay = options_.replay;
+  if (replay) {
+    loop.maxTicks = replay->ticks;
+    loop.afterTick = nullptr;
+    if (replay->ticks > 0) host_.Run(loop);
+  } else if (scripted()) {
+    if (!host_.windowed() && loop.maxTicks == 0) loop.maxTicks = static_cast<long long>(options_.maxSeconds * 60.0);
+    if (!script_ || script_->Prepare(0)) {
+      auto next = std::move(loop.afterTick);
+      loop.afterTick = [this, next = std::move(next)] {
+        return AfterTick(monitor_->ticks()) && (!next || next());
+      };
+      RunFight(host_, std::move(loop));
+    }
+  } else if (!host_.windowed()) {
+    PlayHeadlessMatch(host_, options_.maxSeconds, options_.seed);
+  } else {
+    RunFight(host_, std::move(loop));
+  }
+  engine::World& world = host_.world();
+  result.ticks = monitor_->ticks();
+  result.outcome = ReadMatchOutcome(result.ticks);
+  result.endHash = engine::WorldHash(world);
+  result.hashes = monitor_->hashes();
+  if (replay) result.matchedReplay = replay->endHash == 0 || replay->endHash == result.endHash;
+  if (recorder_ && result.ticks > 0) result.replayPath = engine::ReplayLibrary::Store(recorder_->Finish(result.endHash));
+  if (trace_ && !trace_->Close()) engine::Log("Trace: " + options_.tracePath + " is incomplete");
+  result.scriptErrors = script_ ? script_->errors() : 0;
+  return result;
+}
+
+}  // namespace tempest::game

@@ -1,0 +1,105 @@
+#pragma once
+// FightSession: one fight run with everything that makes it checkable from outside: its input
+// recorded into a replay (kept in the replays folder), or a replay played back instead; the
+// player's side driven by an input script; a trace line per tick; the world hash after chosen
+// ticks and at the end. The app's --fight, --script, --trace and --replay run through it, and
+// so do the tests that compare runs.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/host/engine_host.h"
+#include "game/match/fight_launcher.h"
+#include "game/match/headless_match.h"
+
+namespace tempest::engine {
+class ReplayRecorder;
+class RunMonitor;
+class ScriptPlayer;
+class ScriptedInput;
+class TraceWriter;
+struct Replay;
+}  // namespace tempest::engine
+
+namespace tempest::game {
+
+struct FightRunOptions {
+  FightOptions fight;
+  /// The host's seed (the world's random source); the headless bot decides by it too.
+  std::uint64_t seed = 1;
+  /// A JSON input script (engine/replay/input_script.h) playing instead of the devices or the bot.
+  std::string scriptPath;
+  /// The caller queues its own events on TakeOverInput() (run as a scripted fight).
+  bool externalInput = false;
+  /// Plays this replay's input back (its seed and fight must be the ones above); not owned.
+  const engine::Replay* replay = nullptr;
+  /// A trace file written every `traceEvery` ticks; empty for none.
+  std::string tracePath;
+  int traceEvery = 1;
+  /// Ticks after which the world hash is noted.
+  std::vector<std::uint32_t> hashTicks;
+  /// Keep a replay of the fight in the replays folder (never while playing one back).
+  bool record = true;
+  /// Headless runs end by this many seconds of play at the latest.
+  double maxSeconds = 120.0;
+  /// Windowed and scripted runs: --frames and --screenshot.
+  engine::EngineHost::LoopOptions loop;
+};
+
+struct FightRunResult {
+  MatchOutcome outcome;
+  long long ticks = 0;
+  std::uint64_t endHash = 0;
+  /// (tick, hash) for the asked-for ticks the run reached.
+  std::vector<std::pair<std::uint32_t, std::uint64_t>> hashes;
+  /// Where the replay was kept ("" when not recorded).
+  std::string replayPath;
+  /// Script steps that could not be carried out.
+  int scriptErrors = 0;
+  /// A replay played back reached the recorded end hash (true when nothing was played back).
+  bool matchedReplay = true;
+};
+
+class FightSession {
+ public:
+  explicit FightSession(engine::EngineHost& host);
+  ~FightSession();
+  FightSession(const FightSession&) = delete;
+  FightSession& operator=(const FightSession&) = delete;
+
+  /// Opens the fight with everything asked for; false with `error` on a bad script, trace
+  /// file or fight. Call once, before any tick.
+  bool Open(const FightRunOptions& options, std::string& error);
+  /// The scripted input the run reads (a window's input is taken over on first use).
+  engine::ScriptedInput& TakeOverInput();
+  /// Runs the fight to its end, then keeps the replay and closes the trace:
+  ///  - a replay plays exactly its recorded ticks;
+  ///  - a scripted run goes to the script's stop, the loop's limit or the window's close; headless
+  ///    also to the end of the match once the script has nothing left to do (or maxSeconds);
+  ///  - a headless run without a script is the bot's match; a window is played by hand.
+  FightRunResult Run();
+
+ private:
+  bool scripted() const;
+  bool AfterTick(long long ticksRun);
+  engine::Replay Header() const;
+
+  engine::EngineHost& host_;
+  FightRunOptions options_;
+  engine::ScriptedInput* input_ = nullptr;
+  std::unique_ptr<engine::ScriptPlayer> script_;
+  std::unique_ptr<engine::TraceWriter> trace_;
+  engine::ReplayRecorder* recorder_ = nullptr;
+  engine::RunMonitor* monitor_ = nullptr;
+};
+
+/// The fight a replay recorded (its set-up: player, enemy, stage, level, mode); false with
+/// `error` when the set-up is not one this program can open.
+bool FightFromReplay(const engine::Replay& replay, FightOptions& out, std::string& error);
+
+/// Adds the fight's state to world hashes and trace lines (both idempotent).
+void RegisterFightDebug();
+
+}  // namespace tempest::game
