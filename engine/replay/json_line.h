@@ -1,7 +1,9 @@
 #pragma once
 // JsonLine: builds one line of JSON into a buffer it keeps, with no allocation once the buffer
-// has grown to a line's size, so a trace can write every tick of a fight. Numbers use the
-// shortest text that reads back to the same float.
+// has grown to a line's size, so a trace can write every tick of a fight. Numbers have at most
+// four decimals (a tenth of a millimetre at a metre per unit), huge ones the shortest exact
+// text; NaN and infinity are null. Keys are the code's own names and go in
+// as they are; text values are escaped.
 //
 //   line.Begin();
 //   line.Field("tick", 12);
@@ -10,6 +12,7 @@
 //   line.EndArray();
 //   std::string_view text = line.End();  // {"tick":12,"fighters":[{"side":"PLAYER"}]}\n
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,7 +22,7 @@ namespace tempest::engine {
 
 class JsonLine {
  public:
-  JsonLine() { text_.reserve(2048); }
+  JsonLine() : text_(2048, '\0') {}
 
   /// Starts a new line (an object).
   void Begin();
@@ -52,8 +55,24 @@ class JsonLine {
   void Separator();
   void Number(float v);
   void Quoted(std::string_view s);
+  // Room for `n` more characters at the end of the line.
+  char* Room(std::size_t n) {
+    if (size_ + n > text_.size()) Grow(n);
+    return text_.data() + size_;
+  }
+  void Grow(std::size_t n);
+  void Put(char c) {
+    *Room(1) = c;
+    ++size_;
+  }
+  void Put(std::string_view s) {
+    std::memcpy(Room(s.size()), s.data(), s.size());
+    size_ += s.size();
+  }
 
+  // The line is text_[0, size_); text_ only grows.
   std::string text_;
+  std::size_t size_ = 0;
   // Whether the open object or array at each depth has a member yet.
   bool hasMember_[16] = {};
   int depth_ = 0;

@@ -1,6 +1,5 @@
 #include "game/debug/fight_trace.h"
 
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -20,53 +19,22 @@ namespace {
 
 using engine::JsonLine;
 
-// Finds the fight's fighters and skill objects each traced tick without a failed dynamic_cast
-// per component: whether a component type is a skill object is worked out once per type.
-class FightScan {
- public:
-  FightScan() {
-    fighters_.reserve(8);
-    skills_.reserve(64);
+// The fight's fighters: the spawner's holder, or every fighter in scenes without one (the
+// tutorial).
+const std::vector<PlayerController*>& Fighters(engine::World& world) {
+  static std::vector<PlayerController*> fighters;
+  fighters.clear();
+  const CharacterManager* manager = CharacterManager::instance.get();
+  const CharacterHolder* holder = manager ? manager->characterHolder.get() : nullptr;
+  if (holder) {
+    for (const auto* side : {&holder->players, &holder->enemies})
+      for (const auto& ref : *side)
+        if (PlayerController* f = ref.get()) fighters.push_back(f);
+  } else {
+    world.FindObjectsOfType(fighters);
   }
-
-  const std::vector<PlayerController*>& fighters(engine::World& world) {
-    fighters_.clear();
-    const CharacterManager* manager = CharacterManager::instance.get();
-    const CharacterHolder* holder = manager ? manager->characterHolder.get() : nullptr;
-    if (holder) {
-      for (const auto* side : {&holder->players, &holder->enemies})
-        for (const auto& ref : *side)
-          if (PlayerController* f = ref.get()) fighters_.push_back(f);
-    } else {
-      world.FindObjectsOfType(fighters_);  // scenes without a spawner (the tutorial)
-    }
-    return fighters_;
-  }
-
-  const std::vector<SkillObjectMareth*>& skills(engine::World& world) {
-    skills_.clear();
-    for (engine::Component* c : world.components()) {
-      if (!c || !IsSkill(*c)) continue;
-      if (!c->gameObject().activeInHierarchy() || c->gameObject().isBeingDestroyed()) continue;
-      skills_.push_back(static_cast<SkillObjectMareth*>(c));
-    }
-    return skills_;
-  }
-
- private:
-  bool IsSkill(engine::Component& c) {
-    const std::type_info* type = &typeid(c);
-    for (const auto& [known, skill] : types_)
-      if (known == type) return skill;
-    const bool skill = dynamic_cast<SkillObjectMareth*>(&c) != nullptr;
-    types_.emplace_back(type, skill);
-    return skill;
-  }
-
-  std::vector<PlayerController*> fighters_;
-  std::vector<SkillObjectMareth*> skills_;
-  std::vector<std::pair<const std::type_info*, bool>> types_;
-};
+  return fighters;
+}
 
 void WriteFighter(JsonLine& line, PlayerController& f) {
   line.BeginObject();
@@ -100,14 +68,14 @@ void WriteFighter(JsonLine& line, PlayerController& f) {
 }
 
 void WriteFight(engine::World& world, JsonLine& line) {
-  static FightScan scan;
   const GameController* gc = GameController::Instance.get();
   line.Field("state", engine::EnumToString(gc ? gc->state() : GameState::NullState));
   line.BeginArray("fighters");
-  for (PlayerController* f : scan.fighters(world)) WriteFighter(line, *f);
+  for (PlayerController* f : Fighters(world)) WriteFighter(line, *f);
   line.EndArray();
   line.BeginArray("skills");
-  for (SkillObjectMareth* s : scan.skills(world)) {
+  for (SkillObjectMareth* s : SkillObjectMareth::Enabled()) {
+    if (s->world() != &world || !s->gameObject().activeInHierarchy()) continue;
     line.BeginObject();
     line.Field("type", s->TypeName());
     line.Field("side", engine::EnumToString(s->skillType));

@@ -55,6 +55,20 @@ TEST(JsonLine, WritesNestedValuesThatParseBack) {
   EXPECT_EQ(j["inner"]["x"], 4000000000u);
 }
 
+TEST(JsonLine, NumbersHaveAtMostFourDecimals) {
+  const std::pair<float, const char*> cases[] = {
+      {2.1499982f, "2.15"},  {0.9999764f, "1"},    {-0.00004f, "0"},       {-3.25f, "-3.25"},
+      {0.0001f, "0.0001"},   {1234567.0f, "1234567"}, {1.0e9f, "1000000000"}, {-2.5e15f, "-2.5e+15"},
+      {0.00006f, "0.0001"},  {-0.05f, "-0.05"},
+  };
+  JsonLine line;
+  for (const auto& [value, text] : cases) {
+    line.Begin();
+    line.Field("v", value);
+    EXPECT_EQ(line.End(), std::string("{\"v\":") + text + "}\n") << value;
+  }
+}
+
 TEST(TraceWriter, WritesEveryNthTickWithTheRegisteredFields) {
   World world;
   const auto path = std::filesystem::temp_directory_path() / ("tempest-trace-" + std::to_string(::getpid()) + ".jsonl");
