@@ -34,24 +34,31 @@ std::vector<std::string> ScriptedFight(const fs::path& dataDir) {
           "--no-record", "--data-dir", dataDir.string()};
 }
 
-TEST(ReplayDeterminism, AScriptedFightEndsTheSameInThisProcessAndInTheProgram) {
+// One scripted fight in a host of its own in this process.
+game::FightRunResult ScriptedFightHere() {
+  engine::EngineHostOptions options;
+  options.seed = 5;
+  options.registerContent = game::RegisterGameContent;
+  engine::EngineHost host(options);
+  game::FightSession session(host);
+  game::FightRunOptions run;
+  run.seed = 5;
+  run.scriptPath = kScript;
+  run.hashTicks = {600};
+  run.record = false;
+  std::string error;
+  EXPECT_TRUE(session.Open(run, error)) << error;
+  return session.Run();
+}
+
+TEST(ReplayDeterminism, AScriptedFightEndsTheSameTwiceInThisProcessAndInTheProgram) {
   engine::LogRing::SetEcho(false);
-  game::FightRunResult here;
-  {
-    engine::EngineHostOptions options;
-    options.seed = 5;
-    options.registerContent = game::RegisterGameContent;
-    engine::EngineHost host(options);
-    game::FightSession session(host);
-    game::FightRunOptions run;
-    run.seed = 5;
-    run.scriptPath = kScript;
-    run.hashTicks = {600};
-    run.record = false;
-    std::string error;
-    ASSERT_TRUE(session.Open(run, error)) << error;
-    here = session.Run();
-  }
+  const game::FightRunResult here = ScriptedFightHere();
+  const game::FightRunResult again = ScriptedFightHere();
+  ASSERT_EQ(here.hashes.size(), 1u);
+  EXPECT_EQ(again.hashes, here.hashes) << "tick 600";
+  EXPECT_EQ(again.endHash, here.endHash);
+  EXPECT_EQ(again.ticks, here.ticks);
   engine::LogRing::SetEcho(true);
   const fs::path dir = TempDir("scripted");
   std::vector<std::string> args = ScriptedFight(dir);
@@ -59,7 +66,6 @@ TEST(ReplayDeterminism, AScriptedFightEndsTheSameInThisProcessAndInTheProgram) {
   const e2e::ProgramResult r = e2e::RunProgram(args);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   e2e::RunLines there = e2e::ReadRunLines(r.output);
-  ASSERT_EQ(here.hashes.size(), 1u);
   EXPECT_EQ(there.hashes[600], engine::HashText(here.hashes[0].second)) << r.output;
   EXPECT_EQ(there.hashes[here.ticks], engine::HashText(here.endHash)) << r.output;
   EXPECT_EQ(there.result, here.outcome.ToJson());
