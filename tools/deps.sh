@@ -6,7 +6,7 @@ TEMPEST_PACKAGES=(
   libbox2d-dev libglm-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev
   libcurl4-openssl-dev libimgui-dev libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 tempest_install_deps() {

@@ -143,6 +143,13 @@ long long EngineHost::Run(const LoopOptions& loop) {
     if (last && !loop.screenshotPath.empty()) renderer_->RequestScreenshot(loop.screenshotPath);
     Tick(draw || last);
     ++ticks;
+    // Read once per tick: the key's press belongs to the tick that saw it, however many
+    // passes of the loop go by before the next one.
+    if (window_ && input_->state().GetKeyDown(Key::F12)) {
+      const std::string path = UserDataDir() + "/screenshot-" + std::to_string(++screenshotCount_) + ".png";
+      renderer_->RequestScreenshot(path);
+      Log("Screenshot: " + path);
+    }
     return !loop.afterTick || loop.afterTick();
   };
   if (!window_) {
@@ -161,12 +168,6 @@ long long EngineHost::Run(const LoopOptions& loop) {
     bool keepGoing = true;
     for (int i = 0; i < due && keepGoing && !done(); ++i) keepGoing = tickOnce(i == due - 1);
     if (!keepGoing) break;
-    if (input_->state().GetKeyDown(Key::F12)) {
-      const std::string path =
-          UserDataDir() + "/screenshot-" + std::to_string(++screenshotCount_) + ".png";
-      renderer_->RequestScreenshot(path);
-      Log("Screenshot: " + path);
-    }
     if (due == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return ticks;

@@ -60,6 +60,18 @@ ProgramResult Spawn(const std::vector<std::string>& argv, int timeoutSeconds) {
   return result;
 }
 
+}  // namespace
+
+ProgramResult RunProgram(const std::vector<std::string>& args, int timeoutSeconds) {
+  return RunBinary(TEMPEST_BINARY, args, timeoutSeconds);
+}
+
+ProgramResult RunBinary(const std::string& binary, const std::vector<std::string>& args, int timeoutSeconds) {
+  std::vector<std::string> argv{binary};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Spawn(argv, timeoutSeconds);
+}
+
 bool OnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   if (!path) return false;
@@ -74,24 +86,18 @@ bool OnPath(const std::string& program) {
   return false;
 }
 
-}  // namespace
-
-ProgramResult RunProgram(const std::vector<std::string>& args, int timeoutSeconds) {
-  return RunBinary(TEMPEST_BINARY, args, timeoutSeconds);
-}
-
-ProgramResult RunBinary(const std::string& binary, const std::vector<std::string>& args, int timeoutSeconds) {
-  std::vector<std::string> argv{binary};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return Spawn(argv, timeoutSeconds);
-}
-
 ProgramResult RunProgramUnderXvfb(const std::vector<std::string>& args, bool& available,
                                   int timeoutSeconds) {
+  std::vector<std::string> argv{TEMPEST_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunUnderXvfb(argv, available, timeoutSeconds);
+}
+
+ProgramResult RunUnderXvfb(const std::vector<std::string>& command, bool& available, int timeoutSeconds) {
   available = OnPath("xvfb-run");
   if (!available) return {};
-  std::vector<std::string> argv{"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", TEMPEST_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> argv{"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"};
+  argv.insert(argv.end(), command.begin(), command.end());
   return Spawn(argv, timeoutSeconds);
 }
 
