@@ -202,14 +202,6 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
   }
 }
 
-bool LooksLikeJsonScript(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  char c = 0;
-  while (f.get(c))
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return c == '{';
-  return false;
-}
-
 bool LoadInputScript(const std::string& path, InputScript& out, std::string& error) {
   std::ifstream f(path, std::ios::binary);
   if (!f) {

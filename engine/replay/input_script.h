@@ -62,9 +62,6 @@ inline constexpr double kScriptTicksPerSecond = 60.0;
 
 /// Parses a script's text; `name` is the file named in errors ("file /pointer: problem").
 bool ParseInputScript(const std::string& text, const std::string& name, InputScript& out, std::string& error);
-/// True when the file's first non-blank character is '{': a JSON script (the app still reads an
-/// older plain list of timed touches otherwise).
-bool LooksLikeJsonScript(const std::string& path);
 /// Reads and parses a script file.
 bool LoadInputScript(const std::string& path, InputScript& out, std::string& error);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/content/asset_cache.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
@@ -14,6 +15,8 @@
 #include "engine/replay/takeover_input.h"
 #include "engine/replay/trace_writer.h"
 #include "engine/replay/world_hash.h"
+#include "game/data/asset_paths.h"
+#include "game/data/game_setting_config.h"
 #include "game/debug/fight_hash.h"
 #include "game/debug/fight_trace.h"
 #include "game/match/game_controller.h"
@@ -56,8 +59,6 @@ FightSession::FightSession(engine::EngineHost& host) : host_(host) { RegisterFig
 
 FightSession::~FightSession() = default;
 
-bool FightSession::scripted() const { return !options_.scriptPath.empty() || options_.externalInput; }
-
 engine::ScriptedInput& FightSession::TakeOverInput() {
   if (!input_) input_ = &engine::TakeoverInput::Install(host_.input());
   return *input_;
@@ -90,6 +91,11 @@ bool FightSession::Open(const FightRunOptions& options, std::string& error) {
   // Headless, the UI is laid out for the picture the replay was recorded in; a window keeps its own.
   if (replay && !host_.windowed()) engine::Screen::SetSize(replay->pictureWidth, replay->pictureHeight);
   if (!OpenFight(options_.fight, host_, error)) return false;
+  // The replay names the difficulty in effect even when none was asked for: the settings asset
+  // keeps the last one chosen, which another run may not share.
+  if (!options_.fight.level)
+    if (const auto* settings = engine::AssetCache::Shared().Get<GameSettingConfig>(asset_paths::kGameSetting))
+      options_.fight.level = settings->botLevel;
   engine::World& world = host_.world();
   monitor_ = &world.AddSystem<engine::RunMonitor>(world);
   monitor_->SetTrace(trace_.get());

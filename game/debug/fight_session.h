@@ -31,8 +31,6 @@ struct FightRunOptions {
   std::uint64_t seed = 1;
   /// A JSON input script (engine/replay/input_script.h) playing instead of the devices or the bot.
   std::string scriptPath;
-  /// The caller queues its own events on TakeOverInput() (run as a scripted fight).
-  bool externalInput = false;
   /// Plays this replay's input back (its seed and fight must be the ones above); not owned.
   const engine::Replay* replay = nullptr;
   /// A trace file written every `traceEvery` ticks; empty for none.
@@ -72,8 +70,6 @@ class FightSession {
   /// Opens the fight with everything asked for; false with `error` on a bad script, trace
   /// file or fight. Call once, before any tick.
   bool Open(const FightRunOptions& options, std::string& error);
-  /// The scripted input the run reads (a window's input is taken over on first use).
-  engine::ScriptedInput& TakeOverInput();
   /// Runs the fight to its end, then keeps the replay and closes the trace:
   ///  - a replay plays exactly its recorded ticks;
   ///  - a scripted run goes to the script's stop, the loop's limit or the window's close; headless
@@ -82,7 +78,9 @@ class FightSession {
   FightRunResult Run();
 
  private:
-  bool scripted() const;
+  bool scripted() const { return !options_.scriptPath.empty(); }
+  // The scripted input the run reads (a window's input is taken over on first use).
+  engine::ScriptedInput& TakeOverInput();
   bool AfterTick(long long ticksRun);
   engine::Replay Header() const;
 

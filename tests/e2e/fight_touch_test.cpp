@@ -1,10 +1,9 @@
-// The real program under a virtual display, driven by synthetic touches: holding the stick
-// right and tapping attack walks the player's fighter into the enemy and strikes it, and the
+// The real program under a virtual display, driven by input scripts whose touches go through
+// the touch pad: holding the stick right and tapping attack walks the player's fighter into the enemy and strikes it, and the
 // enemy's health bar on a later screenshot is shorter than in the same fight left alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/e2e/png_image.h"
 #include "tests/e2e/run_program.h"
@@ -12,9 +11,6 @@
 namespace tempest {
 namespace {
 
-// The fight scene's layout, in the UI's 1920×1080 reference space (origin bottom-left).
-constexpr int kStickX = 230, kStickY = 215;  // the joystick's centre
-constexpr int kAttackX = 1745, kAttackY = 185;
 constexpr int kShotTick = 480;
 
 // The green of the enemy's health fill inside its bar (top right), in a 1280×720 picture.
@@ -31,21 +27,12 @@ int EnemyHealthPixels(const e2e::PngImage& shot) {
   return green;
 }
 
-int ShootFight(const std::filesystem::path& dir, const std::string& name, bool attack, std::string& output, bool& xvfb) {
-  const std::filesystem::path script = dir / (name + ".txt");
-  {
-    std::ofstream out(script);
-    out << "# the stick held right once control starts\n"
-        << "100 down 1 " << kStickX << ' ' << kStickY << "\n"
-        << "102 move 1 " << kStickX + 140 << ' ' << kStickY << "\n";
-    if (attack)  // a second finger taps attack twice a second
-      for (int tick = 110; tick < kShotTick - 20; tick += 30)
-        out << tick << " down 2 " << kAttackX << ' ' << kAttackY << "\n" << tick + 12 << " up 2 " << kAttackX << ' ' << kAttackY << "\n";
-  }
+int ShootFight(const std::filesystem::path& dir, const std::string& name, std::string& output, bool& xvfb) {
+  const std::string script = TEMPEST_SOURCE_DIR "/tests/e2e/scripts/" + name + ".json";
   const std::string png = (dir / (name + ".png")).string();
   std::filesystem::remove(png);
   const e2e::ProgramResult r = e2e::RunProgramUnderXvfb(
-      {"--fight", "Tarvo", "Tarvo", "--script", script.string(), "--frames", std::to_string(kShotTick), "--screenshot", png,
+      {"--fight", "Tarvo", "Tarvo", "--script", script, "--frames", std::to_string(kShotTick), "--screenshot", png,
        "--no-vsync", "--data-dir", dir.string()},
       xvfb);
   output = r.output;
@@ -61,9 +48,9 @@ TEST(FightTouch, HoldingRightAndTappingAttackShortensTheEnemysBar) {
   std::filesystem::create_directories(dir);
   bool xvfb = false;
   std::string output;
-  const int untouched = ShootFight(dir, "walk", false, output, xvfb);
+  const int untouched = ShootFight(dir, "walk_right", output, xvfb);
   if (!xvfb) GTEST_SKIP() << "xvfb-run is not installed";
-  const int struck = ShootFight(dir, "strike", true, output, xvfb);
+  const int struck = ShootFight(dir, "walk_and_strike", output, xvfb);
   ASSERT_GT(untouched, 300) << "the enemy's full bar was not found where the HUD puts it\n" << output;
   EXPECT_LT(struck, untouched - 10) << output;
 }

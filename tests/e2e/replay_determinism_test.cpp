@@ -30,7 +30,7 @@ fs::path TempDir(const std::string& name) {
 }
 
 std::vector<std::string> ScriptedFight(const fs::path& dataDir) {
-  return {"--fight", "Tarvo", "Tarvo", "--seed", "5", "--script", kScript, "--hash-at", "600", "--hash",
+  return {"--fight", "Tarvo", "Tarvo", "--level", "NORMAL", "--seed", "5", "--script", kScript, "--hash-at", "600", "--hash",
           "--no-record", "--data-dir", dataDir.string()};
 }
 
@@ -42,6 +42,7 @@ game::FightRunResult ScriptedFightHere() {
   engine::EngineHost host(options);
   game::FightSession session(host);
   game::FightRunOptions run;
+  run.fight.level = game::BotLevel::NORMAL;  // the settings asset keeps an earlier test's choice
   run.seed = 5;
   run.scriptPath = kScript;
   run.hashTicks = {600};

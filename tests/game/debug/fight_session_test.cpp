@@ -10,9 +10,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/asset_cache.h"
 #include "engine/core/log.h"
 #include "engine/platform/user_paths.h"
 #include "engine/replay/replay.h"
+#include "game/data/asset_paths.h"
+#include "game/data/game_setting_config.h"
 #include "game/match/game_content.h"
 
 namespace tempest::game {
@@ -96,6 +99,24 @@ TEST_F(FightSessionTest, ARecordedMatchPlaysBackFromItsFileToTheSameEnd) {
   EXPECT_EQ(played.endHash, recorded.endHash);
   EXPECT_TRUE(played.matchedReplay);
   EXPECT_TRUE(played.replayPath.empty()) << "a playback keeps no replay of its own";
+}
+
+// The settings asset keeps the last difficulty chosen in this run of the program; a replay must
+// not depend on it.
+TEST_F(FightSessionTest, AReplayNamesTheDifficultyInEffectWhenNoneWasAsked) {
+  FightRunOptions run;
+  run.maxSeconds = 1.0;
+  engine::EngineHostOptions options;
+  options.registerContent = RegisterGameContent;
+  engine::EngineHost host(options);
+  engine::AssetCache::Shared().Get<GameSettingConfig>(asset_paths::kGameSetting)->botLevel = BotLevel::EASY;
+  FightSession session(host);
+  std::string error;
+  ASSERT_TRUE(session.Open(run, error)) << error;
+  const FightRunResult result = session.Run();
+  engine::Replay replay;
+  ASSERT_TRUE(engine::LoadReplayFile(result.replayPath, replay, error)) << error;
+  EXPECT_EQ(replay.Setup("level"), "EASY");
 }
 
 TEST_F(FightSessionTest, TheTraceCarriesTheDocumentedFieldsEveryNthTick) {
