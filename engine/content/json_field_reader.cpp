@@ -6,6 +6,7 @@
 
 #include "engine/content/asset_cache.h"
 #include "engine/content/content_registry.h"
+#include "engine/content/hex_color.h"
 
 namespace tempest::engine {
 
@@ -159,25 +160,8 @@ void JsonFieldReader::VisitVec3(const char* name, glm::vec3& v) {
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA" into r, g, b, a.
-bool ParseHexColor(std::string_view s, float (&out)[4]) {
-  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-  float c[4] = {1, 1, 1, 1};
-  for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-    const int hi = HexDigit(s[1 + i * 2]), lo = HexDigit(s[2 + i * 2]);
-    if (hi < 0 || lo < 0) return false;
-    c[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
-  std::copy(c, c + 4, out);
-  return true;
-}
+// "#RRGGBB" or "#RRGGBBAA".
+bool IsHexColor(std::string_view s, float (&out)[4]) { return s.starts_with('#') && ParseHexDigits(s.substr(1), out); }
 
 }  // namespace
 
@@ -185,7 +169,7 @@ void JsonFieldReader::VisitColor(const char* name, float& r, float& g, float& b,
   const Json* j = Enter(name);
   if (!j) return;
   float f[4] = {1, 1, 1, 1};  // [r, g, b] is opaque
-  if (ReadNumbers(*j, f, 3, 4) || (j->is_string() && ParseHexColor(j->get<std::string>(), f))) {
+  if (ReadNumbers(*j, f, 3, 4) || (j->is_string() && IsHexColor(j->get<std::string>(), f))) {
     r = f[0];
     g = f[1];
     b = f[2];

@@ -202,54 +202,26 @@ void PlayerController::ProcessMoveLeft() {
   if (isTeleporting) ChangeDirection("left");
 }
 
-void PlayerController::ChangeToMoveRight() {
-  if (currentState == State::STUN) return;
-  if (currentState == State::CHARGE) UnCharge();
-  if (!In(currentState, {State::IDLE, State::MOVING, State::DEFEND})) return;
-  moveSpeed = normalMoveSpeed;
-  StopRoutines();
-  unGetDamageWhileLying = false;
-  ChangeDirection("right");
-  currentState = State::MOVING;
-  if (!isJumping) Play("Move");
-}
+void PlayerController::ChangeToMoveRight() { ChangeToMove("right", false); }
 
-void PlayerController::ChangeToMoveLeft() {
-  if (currentState == State::STUN) return;
-  if (currentState == State::CHARGE) UnCharge();
-  if (!In(currentState, {State::IDLE, State::MOVING, State::DEFEND})) return;
-  moveSpeed = normalMoveSpeed;
-  StopRoutines();
-  unGetDamageWhileLying = false;
-  ChangeDirection("left");
-  currentState = State::MOVING;
-  if (!isJumping) Play("Move");
-}
+void PlayerController::ChangeToMoveLeft() { ChangeToMove("left", false); }
 
-void PlayerController::ChangeToFastMoveRight() {
-  if (currentState == State::STUN) return;
-  if (currentState == State::CHARGE) UnCharge();
-  if (!In(currentState, {State::IDLE, State::FAST_MOVING, State::DEFEND})) return;
-  moveSpeed = fastMoveSpeed;
-  StopRoutines();
-  unGetDamageWhileLying = false;
-  ChangeDirection("right");
-  EnableGhostEffect();
-  currentState = State::FAST_MOVING;
-  if (!isJumping) Play("FastMove");
-}
+void PlayerController::ChangeToFastMoveRight() { ChangeToMove("right", true); }
 
-void PlayerController::ChangeToFastMoveLeft() {
+void PlayerController::ChangeToFastMoveLeft() { ChangeToMove("left", true); }
+
+void PlayerController::ChangeToMove(const char* direction, bool fast) {
   if (currentState == State::STUN) return;
   if (currentState == State::CHARGE) UnCharge();
-  if (!In(currentState, {State::IDLE, State::FAST_MOVING, State::DEFEND})) return;
-  moveSpeed = fastMoveSpeed;
+  const State moving = fast ? State::FAST_MOVING : State::MOVING;
+  if (!In(currentState, {State::IDLE, moving, State::DEFEND})) return;
+  moveSpeed = fast ? fastMoveSpeed : normalMoveSpeed;
   StopRoutines();
   unGetDamageWhileLying = false;
-  ChangeDirection("left");
-  EnableGhostEffect();
-  currentState = State::FAST_MOVING;
-  if (!isJumping) Play("FastMove");
+  ChangeDirection(direction);
+  if (fast) EnableGhostEffect();
+  currentState = moving;
+  if (!isJumping) Play(fast ? "FastMove" : "Move");
 }
 
 void PlayerController::StopMove() {

@@ -261,6 +261,8 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void StopRoutines() { StopAllRoutines(); }
 
  private:
+  // The walk and the run, to either side: refused while stunned, leaves charging.
+  void ChangeToMove(const char* direction, bool fast);
   // Each frame.
   void MoveStep(float dt);
   void ProcessInput();

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/xvfb_child.h"
+
 extern char** environ;
 
 namespace tempest::e2e {
@@ -72,19 +74,7 @@ ProgramResult RunBinary(const std::string& binary, const std::vector<std::string
   return Spawn(argv, timeoutSeconds);
 }
 
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string all = path;
-  for (std::size_t start = 0; start <= all.size();) {
-    const std::size_t end = all.find(':', start);
-    const std::string dir = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
+bool OnPath(const std::string& program) { return testing::OnPath(program.c_str()); }
 
 ProgramResult RunProgramUnderXvfb(const std::vector<std::string>& args, bool& available,
                                   int timeoutSeconds) {

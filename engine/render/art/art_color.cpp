@@ -1,27 +1,13 @@
 #include "engine/render/art/art_color.h"
 
+#include "engine/content/hex_color.h"
+
 namespace tempest::engine::art {
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 bool ParseHexColor(std::string_view text, Color& out) {
-  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-  if (text.size() != 6 && text.size() != 8) return false;
-  float v[4] = {0, 0, 0, 1};
-  for (std::size_t i = 0; i < text.size(); i += 2) {
-    const int hi = HexDigit(text[i]);
-    const int lo = HexDigit(text[i + 1]);
-    if (hi < 0 || lo < 0) return false;
-    v[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
+  if (text.starts_with('#')) text.remove_prefix(1);
+  float v[4];
+  if (!ParseHexDigits(text, v)) return false;
   out = {v[0], v[1], v[2], v[3]};
   return true;
 }

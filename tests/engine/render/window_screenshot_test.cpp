@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <SDL_image.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,8 +10,7 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/render/sdl_render_backend.h"
 #include "tests/engine/render/render_fixture.h"
-
-extern char** environ;
+#include "tests/support/xvfb_child.h"
 
 namespace tempest::engine {
 namespace {
@@ -21,20 +18,6 @@ namespace {
 // The child half runs inside xvfb-run, started by the parent half below; it is skipped when
 // run on its own.
 constexpr const char* kChildEnv = "TEMPEST_XVFB_SCREENSHOT";
-
-bool OnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string dirs = path;
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
-    if (access(candidate.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
 
 TEST(WindowScreenshot, ChildDrawsColouredSpritesIntoTheWindow) {
   const char* out = std::getenv(kChildEnv);
@@ -72,27 +55,13 @@ TEST(WindowScreenshot, ChildDrawsColouredSpritesIntoTheWindow) {
 
 TEST(WindowScreenshot, UnderXvfb) {
   if (std::getenv(kChildEnv)) GTEST_SKIP() << "this is the child";
-  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!tempest::testing::OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   const std::filesystem::path png =
       std::filesystem::temp_directory_path() / ("tempest_shot_" + std::to_string(getpid()) + ".png");
   std::filesystem::remove(png);
 
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0) env.emplace_back(*e);
-  env.push_back(std::string(kChildEnv) + "=" + png.string());
-  std::vector<char*> envp;
-  for (std::string& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string filter = "--gtest_filter=WindowScreenshot.ChildDrawsColouredSpritesIntoTheWindow";
-  std::string xvfb = "xvfb-run", auto_ = "-a", screen = "-s", size = "-screen 0 1024x768x24";
-  char* argv[] = {xvfb.data(), auto_.data(), screen.data(), size.data(), self.data(), filter.data(), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv, envp.data()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed: " << status;
+  ASSERT_TRUE(tempest::testing::RunChildUnderXvfb("WindowScreenshot.ChildDrawsColouredSpritesIntoTheWindow", kChildEnv,
+                                         png.string(), "1024x768x24"));
 
   SDL_Surface* loaded = IMG_Load(png.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();

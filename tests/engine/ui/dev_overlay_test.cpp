@@ -1,8 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,8 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-
-extern char** environ;
+#include "tests/support/xvfb_child.h"
 
 namespace tempest::engine {
 namespace {
@@ -88,26 +85,12 @@ TEST(DevOverlayWindow, ChildDrawsPanelsAndDebugButtons) {
 
 TEST(DevOverlayWindow, UnderXvfb) {
   if (std::getenv(kChildEnv)) GTEST_SKIP() << "this is the child";
-  if (access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!tempest::testing::OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   const std::filesystem::path png =
       std::filesystem::temp_directory_path() / ("tempest_overlay_" + std::to_string(getpid()) + ".png");
   std::filesystem::remove(png);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0) env.emplace_back(*e);
-  env.push_back(std::string(kChildEnv) + "=" + png.string());
-  std::vector<char*> envp;
-  for (std::string& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string filter = "--gtest_filter=DevOverlayWindow.ChildDrawsPanelsAndDebugButtons";
-  std::string xvfb = "/usr/bin/xvfb-run", autoNum = "-a", screen = "-s", size = "-screen 0 1400x900x24";
-  char* argv[] = {xvfb.data(), autoNum.data(), screen.data(), size.data(), self.data(), filter.data(), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, xvfb.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed: " << status;
+  ASSERT_TRUE(tempest::testing::RunChildUnderXvfb("DevOverlayWindow.ChildDrawsPanelsAndDebugButtons", kChildEnv, png.string(),
+                                         "1400x900x24"));
 
   SDL_Surface* loaded = IMG_Load(png.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
