@@ -21,6 +21,7 @@
 #include "engine/ui/ui_content.h"
 #include "game/fighter/player_controller.h"
 #include "game/match/game_content.h"
+#include "tests/support/fight_ground.h"
 
 namespace tempest::bench {
 
@@ -35,15 +36,7 @@ struct TemplateFighters {
     cache = std::make_unique<engine::AssetCache>(std::string(TEMPEST_SOURCE_DIR) + "/assets", registry);
     const auto* tmpl = dynamic_cast<const engine::Template*>(cache->Load("templates/fighters/tarvo.json"));
     if (!tmpl || !tmpl->root()) return;
-    world.AddSystem<engine::InputSystem>();
-    world.AddSystem<engine::PhysicsWorld>();
-    engine::AnimationSystem::Of(world);
-    auto ground = std::make_unique<engine::GameObject>("Ground");
-    ground->SetTag("Ground");
-    ground->SetLayer(engine::LayerMask::NameToLayer("Ground"));
-    ground->transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider2D>(glm::vec2(60.0f, 1.0f));
-    world.Adopt(std::move(ground));
+    tempest::testing::SetUpFightGround(world);
     player = world.Instantiate(*tmpl->root(), {-2.0f, 0.0f, 0.0f}, engine::Transform::FromEuler({0, 0, 0}))
                  ->GetComponent<game::PlayerController>();
     enemy = world.Instantiate(*tmpl->root(), {enemyX, 0.0f, 0.0f}, engine::Transform::FromEuler({0, 180, 0}))

@@ -25,6 +25,7 @@
 #include "game/ai/defend_ai.h"
 #include "game/fighter/player_controller.h"
 #include "game/match/game_content.h"
+#include "tests/support/fight_ground.h"
 
 namespace tempest::game {
 namespace {
@@ -65,15 +66,7 @@ class AiTemplate : public ::testing::Test {
     auto* settings = cache.Get<GameSettingConfig>("data/settings/game_setting.json");
     settings->botLevel = level;
     engine::World world(seed);
-    world.AddSystem<engine::InputSystem>();
-    world.AddSystem<engine::PhysicsWorld>();
-    engine::AnimationSystem::Of(world);
-    auto ground = std::make_unique<engine::GameObject>("Ground");
-    ground->SetTag("Ground");
-    ground->SetLayer(engine::LayerMask::NameToLayer("Ground"));
-    ground->transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider2D>(glm::vec2(60.0f, 1.0f));
-    world.Adopt(std::move(ground));
+    tempest::testing::SetUpFightGround(world);
     engine::GameObject* po = world.Instantiate(*tmpl, {-2.0f, 0.0f, 0.0f}, engine::Transform::FromEuler({0, 0, 0}));
     engine::GameObject* eo = world.Instantiate(*tmpl, {2.0f, 0.0f, 0.0f}, engine::Transform::FromEuler({0, 180, 0}));
     auto* player = po->GetComponent<PlayerController>();

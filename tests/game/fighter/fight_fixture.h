@@ -34,6 +34,7 @@
 #include "game/skills/ghosting_container.h"
 #include "game/skills/skill_helper.h"
 #include "game/skills/time_stop.h"
+#include "tests/support/fight_ground.h"
 
 namespace tempest::game::testing {
 
@@ -71,18 +72,10 @@ class FightTest : public ::testing::Test {
     engine::LogRing::SetEcho(false);
     engine::LogRing::Clear();
     GameModData::gameMode = GameMode::SOLO;
-    world.AddSystem<engine::InputSystem>();
-    world.AddSystem<engine::PhysicsWorld>();
-    engine::AnimationSystem::Of(world);
+    tempest::testing::SetUpFightGround(world);
     maxHealth.value = 100.0f;
     maxStamina.value = 10.0f;
     fastMoveCost.value = 1.0f;
-    auto ground = std::make_unique<engine::GameObject>("Ground");
-    ground->SetTag("Ground");
-    ground->SetLayer(engine::LayerMask::NameToLayer("Ground"));
-    ground->transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider2D>(glm::vec2(60.0f, 1.0f));
-    world.Adopt(std::move(ground));
   }
   ~FightTest() override { GameModData::gameMode = GameMode::SOLO; }
 
