@@ -2,16 +2,18 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/content/content_check.h"
-#include "engine/content/content_registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/user_paths.h"
-#include "game/data/data_registration.h"
+#include "engine/host/engine_host.h"
+#include "game/match/game_content.h"
 
 namespace {
 
 void BM_LoadAllContent(benchmark::State& state) {
   tempest::engine::LogRing::SetEcho(false);
-  tempest::game::RegisterDataTypes();
+  tempest::engine::EngineHostOptions options;
+  options.registerContent = tempest::game::RegisterGameContent;
+  tempest::engine::EngineHost host(options);  // every module's content types, as the program has them
   const std::string root = tempest::engine::AssetsRoot();
   std::size_t errors = 0;
   for (auto _ : state) {
