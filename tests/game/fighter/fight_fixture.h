@@ -59,7 +59,7 @@ inline std::shared_ptr<const engine::AnimatorController> TestController() {
   return controller;
 }
 
-struct FighterSpec {
+struct FighterSetup {
   type_object side = type_object::PLAYER;
   float x = 0.0f;
   bool faceRight = true;
@@ -83,11 +83,11 @@ class FightTest : public ::testing::Test {
 
   // A fighter as the template makes it, its side set before its first frame.
   template <class T = PlayerController>
-  T* AddFighter(FighterSpec spec) {
+  T* AddFighter(FighterSetup setup) {
     auto root = std::make_unique<engine::GameObject>(
-        spec.name.empty() ? (spec.side == type_object::PLAYER ? "Player" : "Enemy") : spec.name);
-    root->transform().SetLocalPosition({spec.x, 0.0f, 0.0f});
-    root->transform().SetLocalEulerAngles({0.0f, spec.faceRight ? 0.0f : 180.0f, 0.0f});
+        setup.name.empty() ? (setup.side == type_object::PLAYER ? "Player" : "Enemy") : setup.name);
+    root->transform().SetLocalPosition({setup.x, 0.0f, 0.0f});
+    root->transform().SetLocalEulerAngles({0.0f, setup.faceRight ? 0.0f : 180.0f, 0.0f});
     auto* rb = root->AddComponent<engine::Rigidbody2D>();
     rb->SetFreezeRotation(true);
     rb->SetGravityScale(2.0f);
@@ -108,7 +108,7 @@ class FightTest : public ::testing::Test {
     defend->timeDefend = 1e6f;
     defend->SetEnabled(false);
     T* pc = root->AddComponent<T>();
-    pc->currentTypeObject = spec.side;
+    pc->currentTypeObject = setup.side;
     pc->max_health = &maxHealth;
     pc->max_stamina = &maxStamina;
     pc->playerHealthData = &playerHealth;
