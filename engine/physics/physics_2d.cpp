@@ -19,6 +19,8 @@ bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace
 
+constexpr std::size_t kHitsReserved = 16;
+
 // Queries walk our own collider list (world shapes, registration order) rather than Box2D's
 // tree: a fight holds a few hundred shapes at most, triggers are not in Box2D at all, and
 // walking in creation order gives the tie order for free.
@@ -26,6 +28,9 @@ bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask,
                               std::vector<RaycastHit2D>& results) {
   results.clear();
+  // A kept result list starts with room for a crowded ray, so it does not grow mid-fight the
+  // first time a ray meets one more collider than ever before.
+  if (results.capacity() < kHitsReserved) results.reserve(kHitsReserved);
   const float len = glm::length(direction);
   if (!(len > 0.0f) || !Finite(origin) || !Finite(direction)) return;
   const glm::vec2 dir = direction / len;
