@@ -25,7 +25,6 @@ FightCommand::FightCommand(CLI::App& app) {
 bool FightCommand::Wanted(bool headless) const { return !fight_.empty() || !headless; }
 
 void FightCommand::Configure(engine::EngineHostOptions& options) const {
-  // A script takes over the window's input once the host is made, so the window stays live.
   options.characterArt = game::FightArt(Fight());
 }
 

@@ -109,7 +109,7 @@ void EngineHost::EnsureCharacterArt(std::string_view character) {
 void EngineHost::SetUpSystems(const EngineHostOptions& options) {
   World& w = *world_;
   std::unique_ptr<InputBackend> inputBackend;
-  if (window_ && !options.scriptedInput) inputBackend = std::make_unique<SdlInputBackend>(window_.get());
+  if (window_) inputBackend = std::make_unique<SdlInputBackend>(window_.get());
   input_ = &w.AddSystem<InputSystem>(std::move(inputBackend));
   w.AddSystem<PhysicsWorld>();
   w.AddSystem<UiSystem>(w, &input_->state());

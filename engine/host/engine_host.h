@@ -29,8 +29,6 @@ struct EngineHostOptions {
   bool vsync = true;
   /// Make the window without showing it (screenshots under a virtual display).
   bool hiddenWindow = false;
-  /// Read a ScriptedInput even with a window (end-to-end runs drive the game from a script).
-  bool scriptedInput = false;
   std::uint64_t seed = 1;
   /// Characters whose fighter art is drawn at start-up; the rest wait for EnsureCharacterArt.
   std::vector<std::string> characterArt;

@@ -63,7 +63,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  // Components that outlive the system (they should not) must not reach back into it.
+  // Components that outlive the physics world (they should not) must not reach back into it.
   for (Collider2D* c : colliders_) {
     c->link_.physics = nullptr;
     c->link_.fixture = nullptr;

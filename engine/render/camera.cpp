@@ -88,7 +88,7 @@ void Camera::OnDisable() {
 
 namespace {
 
-// Worlds without a renderer system (bare logic tests) still answer Camera::main().
+// Worlds that draw nothing (bare logic tests) still answer Camera::main().
 const std::vector<Camera*>& ScanCameras(World& world) {
   static std::vector<Camera*> found;
   found.clear();

@@ -32,13 +32,9 @@ void JsonLine::Separator() {
 void JsonLine::Key(std::string_view key) {
   Separator();
   if (key.empty()) return;  // an array element
-  char* p = Room(key.size() + 3);
-  *p++ = '"';
-  std::memcpy(p, key.data(), key.size());
-  p += key.size();
-  *p++ = '"';
-  *p = ':';
-  size_ += key.size() + 3;
+  Put('"');
+  Put(key);
+  Put("\":");
 }
 
 void JsonLine::Quoted(std::string_view s) {

@@ -2,8 +2,8 @@
 // JsonLine: builds one line of JSON into a buffer it keeps, with no allocation once the buffer
 // has grown to a line's size, so a trace can write every tick of a fight. Numbers have at most
 // four decimals (a tenth of a millimetre at a metre per unit), huge ones the shortest exact
-// text; NaN and infinity are null. Keys are the code's own names and go in
-// as they are; text values are escaped.
+// text; NaN and infinity are null. Keys are the code's own names and go in as they are; text
+// values are escaped.
 //
 //   line.Begin();
 //   line.Field("tick", 12);

@@ -12,7 +12,7 @@
 #include "game/match/game_controller.h"
 #include "game/skills/ghosting_container.h"
 #include "game/skills/skill_helper.h"
-#include "game/skills/special_effects_helper.h"
+#include "game/skills/effects_helper.h"
 #include "game/skills/time_stop.h"
 #include "game/support/vector2_extension.h"
 

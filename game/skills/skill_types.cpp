@@ -4,7 +4,7 @@
 #include "game/skills/ignoreable_time_scale.h"
 #include "game/skills/skill_control_helper.h"
 #include "game/skills/skill_helper.h"
-#include "game/skills/special_effects_helper.h"
+#include "game/skills/effects_helper.h"
 #include "game/skills/teleport_script.h"
 #include "game/skills/time_stop.h"
 
