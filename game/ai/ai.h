@@ -15,6 +15,8 @@
 #include "game/ai/ai_info.h"
 #include "game/ai/type_behaviour.h"
 #include "game/data/game_setting_config.h"
+#include "game/fighter/fighter_ai.h"
+#include "game/support/callback.h"
 
 namespace tempest::engine {
 class BoxCollider2D;
@@ -27,7 +29,7 @@ class FindTarget;
 class PlayerController;
 class SkillStatus;
 
-class AI : public engine::ComponentOf<AI> {
+class AI : public engine::ComponentOf<AI, FighterAI> {
  public:
   static constexpr const char* kTypeName = "AI";
   /// The fighter's skill slots, numbered 1 to 3.
@@ -81,6 +83,10 @@ class AI : public engine::ComponentOf<AI> {
   void ChangeToIdleAfterCombo();
   /// The fighter's skill clip ended: AFTER_SKILL, then IDLE.
   void ChangeToIdleAfterSKill();
+  /// Switches the AI and its defence reflex on.
+  void Activate() override;
+  /// An enemy fighter defends by reflex from its first frame; the player's does not.
+  void SetDefendReflex(bool on) override;
   /// The defence reflex saw a threat: defend when the fighter can.
   void ChangeToDefend();
   /// The defence is over: IDLE.
@@ -94,7 +100,7 @@ class AI : public engine::ComponentOf<AI> {
 
   // --- Questions ------------------------------------------------------------------------
   /// The fighter stands at or beyond a stage edge of the tuning record.
-  bool HasTouchEdgeScreen() const;
+  bool HasTouchEdgeScreen() const override;
   /// -1 when the fighter's y angle is its leftRotationY, +1 otherwise.
   int GetIntDirection() const;
   /// A target is set and one of the fighter's skill slots is ready.
@@ -132,9 +138,20 @@ class AI : public engine::ComponentOf<AI> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
+  /// Listens to the fighter's events (on wake) and stops listening (on destroy).
+  void Listen(PlayerController& fighter);
+  void StopListening();
+  // The fighter's events, as the AI hears them.
+  void OnFighterDamaged();
+  void OnFighterRecovered();
+  void OnFighterComboEnded();
+  void OnFighterSkillUsed();
+  void OnFighterSkillEnded();
+
   /// Picks the record of the chosen difficulty.
   void LoadAIParameters();
   void ChangeToSkillAttack();
@@ -168,6 +185,9 @@ class AI : public engine::ComponentOf<AI> {
   float timeInState = 0.0f;
   /// Label of the behaviour routine started last, for the developer overlay.
   std::string currCoroutine = "NONE";
+  /// The fighter whose events are heard, and the subscriptions.
+  engine::Ref<PlayerController> listened_;
+  std::array<Callback::Token, 5> tokens_{};
 };
 
 }  // namespace tempest::game

@@ -81,6 +81,11 @@ class CharacterManager : public engine::ComponentOf<CharacterManager> {
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
+  /// The match controller the fighters are handed as their arena.
+  GameController* Arena() const;
+  /// Hands `fighter` its arena and connects the camera's shake, the HUD's ready marks and the
+  /// opponent's damage counter to its events.
+  void ConnectToMatch(PlayerController& fighter, DamageCounter* opponentsCounter) const;
   /// A fighter from `character`'s template at spawn point `spawn`, or null (logged).
   PlayerController* Spawn(const CharacterData* character, std::size_t spawn, const char* side);
   /// Loads a fighter's skill slots from cooldown entries `first`... and the charge speed.

@@ -11,9 +11,9 @@
 #include "game/camera/camera_shaker.h"
 #include "game/controls/input_controller.h"
 #include "game/match/ad_requests.h"
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 #include "game/match/character_manager.h"
-#include "game/match/game_mod_data.h"
+#include "game/data/game_mod_data.h"
 #include "game/match/game_ui_controller.h"
 
 namespace tempest::game {
@@ -24,6 +24,22 @@ void GameController::Awake() {
   stateToken_ = GSM->OnStateChange.Add([this] { ProcessWhenGameStateChange(); });
   GSM->SetGameState(GameState::Playing);
   appUrl += kApplicationIdentifier;
+}
+
+CharacterManager* GameController::Spawner() const {
+  // The scene's spawner stands in when the field does not link it.
+  CharacterManager* cm = characterManager.get();
+  return cm ? cm : CharacterManager::instance.get();
+}
+
+CharacterHolder* GameController::fighters() const {
+  const CharacterManager* cm = Spawner();
+  return cm ? cm->characterHolder.get() : nullptr;
+}
+
+bool GameController::IsEnemyToTheRight() const {
+  const CharacterManager* cm = Spawner();
+  return cm && cm->IsEnemyToTheRight();
 }
 
 void GameController::OnDestroy() {

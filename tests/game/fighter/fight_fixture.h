@@ -30,10 +30,10 @@
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
 #include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
-#include "game/skills/ghosting_container.h"
+#include "game/data/game_mod_data.h"
+#include "game/effects/ghosting_container.h"
 #include "game/skills/skill_helper.h"
-#include "game/skills/time_stop.h"
+#include "game/effects/time_stop.h"
 #include "tests/support/fight_ground.h"
 
 namespace tempest::game::testing {

@@ -24,7 +24,7 @@
 #include "game/ai/ai.h"
 #include "game/ai/defend_ai.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 #include "tests/support/fight_ground.h"
 
 namespace tempest::game {
