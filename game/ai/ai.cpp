@@ -15,6 +15,7 @@
 #include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
+#include "game/support/listen.h"
 
 namespace tempest::game {
 namespace {
@@ -427,28 +428,12 @@ void AI::VisitFields(engine::FieldVisitor& v) {
 // --- The fighter's events -------------------------------------------------------------------
 
 void AI::Listen(PlayerController& fighter) {
-  StopListening();
-  listened_ = &fighter;
-  auto on = [this](Callback& event, void (AI::*handler)()) {
-    return event.Add([self = engine::Ref<AI>(this), handler] {
-      if (AI* ai = self.get()) (ai->*handler)();
-    });
-  };
-  tokens_ = {on(fighter.onDamaged, &AI::OnFighterDamaged), on(fighter.onRecovered, &AI::OnFighterRecovered),
-             on(fighter.onComboEnded, &AI::OnFighterComboEnded), on(fighter.onSkillUsed, &AI::OnFighterSkillUsed),
-             on(fighter.onSkillEnded, &AI::OnFighterSkillEnded)};
+  game::Listen(fighter.onDamaged, *this, &AI::OnFighterDamaged);
+  game::Listen(fighter.onRecovered, *this, &AI::OnFighterRecovered);
+  game::Listen(fighter.onComboEnded, *this, &AI::OnFighterComboEnded);
+  game::Listen(fighter.onSkillUsed, *this, &AI::OnFighterSkillUsed);
+  game::Listen(fighter.onSkillEnded, *this, &AI::OnFighterSkillEnded);
 }
-
-void AI::StopListening() {
-  PlayerController* fighter = listened_.get();
-  if (!fighter) return;
-  Callback* events[] = {&fighter->onDamaged, &fighter->onRecovered, &fighter->onComboEnded, &fighter->onSkillUsed,
-                        &fighter->onSkillEnded};
-  for (std::size_t i = 0; i < tokens_.size(); ++i) events[i]->Remove(tokens_[i]);
-  listened_ = engine::Ref<PlayerController>();
-}
-
-void AI::OnDestroy() { StopListening(); }
 
 // A hit suspends a working AI until the fighter gets up; training keeps the dummy as it is.
 void AI::OnFighterDamaged() {

@@ -16,7 +16,6 @@
 #include "game/ai/type_behaviour.h"
 #include "game/data/game_setting_config.h"
 #include "game/fighter/fighter_ai.h"
-#include "game/support/callback.h"
 
 namespace tempest::engine {
 class BoxCollider2D;
@@ -138,13 +137,11 @@ class AI : public engine::ComponentOf<AI, FighterAI> {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
-  /// Listens to the fighter's events (on wake) and stops listening (on destroy).
+  /// Listens to its fighter's events (on wake).
   void Listen(PlayerController& fighter);
-  void StopListening();
   // The fighter's events, as the AI hears them.
   void OnFighterDamaged();
   void OnFighterRecovered();
@@ -185,9 +182,6 @@ class AI : public engine::ComponentOf<AI, FighterAI> {
   float timeInState = 0.0f;
   /// Label of the behaviour routine started last, for the developer overlay.
   std::string currCoroutine = "NONE";
-  /// The fighter whose events are heard, and the subscriptions.
-  engine::Ref<PlayerController> listened_;
-  std::array<Callback::Token, 5> tokens_{};
 };
 
 }  // namespace tempest::game

@@ -20,6 +20,8 @@ using engine::PointerEventType;
 void InputController::Awake() {
   instance = this;
   if (gameModeConfig && gameModeConfig->IsTestMode()) hasStart = true;
+  // A fighter the scene itself names (the sandbox) is driven as a spawned one would be.
+  if (PlayerController* p = player.get()) p->controls = this;
 }
 
 void InputController::SetPlayer(PlayerController* newPlayer) {

@@ -102,7 +102,8 @@ void PlayerController::Update() {
   switch (currentState) {
     case State::IDLE:
       if (currentTypeObject == type_object::PLAYER)
-        if (const FightArena* a = arena.get()) ChangeDirection(a->IsEnemyToTheRight() ? "right" : "left");
+        if (const FightArena* a = arena.get())
+          if (const std::optional<bool> right = a->IsEnemyToTheRight()) ChangeDirection(*right ? "right" : "left");
       break;
     case State::FAST_MOVING:
       DecreaseFastMoveEnergy();

@@ -9,7 +9,6 @@
 #include "engine/input/input.h"
 #include "game/ai/ai_info.h"
 #include "game/camera/camera_script.h"
-#include "game/camera/camera_shaker.h"
 #include "game/controls/input_controller.h"
 #include "game/data/game_mod_data.h"
 #include "game/fighter/character_holder.h"
@@ -20,6 +19,7 @@
 #include "game/match/game_controller.h"
 #include "game/match/game_ui_controller.h"
 #include "game/match/health_bar.h"
+#include "game/support/listen.h"
 
 namespace tempest::game {
 
@@ -83,18 +83,14 @@ GameController* CharacterManager::Arena() const {
   return gc ? gc : GameController::Instance.get();
 }
 
-void CharacterManager::ConnectToMatch(PlayerController& fighter, DamageCounter* opponentsCounter) const {
+void CharacterManager::ConnectToMatch(PlayerController& fighter) const {
+  // A skill of the player makes the enemy's counter run, and the other way round.
+  DamageCounter* opponentsCounter =
+      fighter.currentTypeObject == type_object::PLAYER ? enemyDamageCounter.get() : playerDamageCounter.get();
   GameController* gc = Arena();
-  fighter.arena = gc;
-  if (opponentsCounter)
-    fighter.onSkillUsed.Add([counter = engine::Ref<DamageCounter>(opponentsCounter)] {
-      if (DamageCounter* c = counter.get()) c->Counting();
-    });
+  if (gc) gc->Enlist(fighter);
+  if (opponentsCounter) Listen(fighter.onSkillUsed, *opponentsCounter, &DamageCounter::Counting);
   if (!gc) return;
-  if (CameraShaker* shaker = gc->cameraShaker.get())
-    fighter.onHitLanded.Add([s = engine::Ref<CameraShaker>(shaker)] {
-      if (CameraShaker* c = s.get()) c->Shake();
-    });
   const GameUIController* ui = gc->gameUIController.get();
   if (!ui) return;
   const engine::Ref<HealthBar> bar =
@@ -114,8 +110,7 @@ void CharacterManager::GenPlayer() {
   pc->ChangeDirection("right");
   pc->currentTypeObject = type_object::PLAYER;
   if (FighterAI* ai = pc->aiController.get()) ai->SetEnabled(false);
-  // The player's skills make the enemy's counter run.
-  ConnectToMatch(*pc, enemyDamageCounter.get());
+  ConnectToMatch(*pc);
   LoadSkills(*pc, 0, aiInfo ? aiInfo->chargeSpeed : 0.0f);
   if (CharacterHolder* holder = characterHolder.get()) holder->AddPlayer(pc);
   if (CameraScript* camera = cameraController.get()) camera->SetPlayerTransform(&pc->transform());
@@ -128,7 +123,7 @@ void CharacterManager::GenEnemy() {
   newEnemyController = pc;
   pc->ChangeDirection("left");
   pc->currentTypeObject = type_object::ENEMY;
-  ConnectToMatch(*pc, playerDamageCounter.get());
+  ConnectToMatch(*pc);
   LoadSkills(*pc, 3, aiInfo ? aiInfo->enemyChargeSpeed : 0.0f);
   if (CharacterHolder* holder = characterHolder.get()) holder->AddEnemy(pc);
   if (GameModData::IsTrainingMode())

@@ -17,6 +17,7 @@ namespace tempest::game {
 
 class CharacterHolder;
 class CharacterManager;
+class PlayerController;
 class GameUIController;
 class CameraShaker;
 
@@ -56,9 +57,11 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
   GameMode gameMode() const override { return gameModeConfig ? gameModeConfig->gameMode : GameMode::SOLO; }
   /// The current match state (NullState before wake).
   GameState state() const override { return GSM ? GSM->gameState : GameState::NullState; }
+  /// Makes this the fighter's arena and lets its landed blows shake the camera.
+  void Enlist(PlayerController& fighter);
   /// The character manager's roster.
   CharacterHolder* fighters() const override;
-  bool IsEnemyToTheRight() const override;
+  std::optional<bool> IsEnemyToTheRight() const override;
 
   /// Handler of every state change: log line, time scale, audio pause, HUD panel.
   void ProcessWhenGameStateChange();
@@ -100,6 +103,9 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
 
  private:
   CharacterManager* Spawner() const;
+  /// Fighters that stand in the scene instead of being spawned (the sandbox) get this arena,
+  /// and the player's side the scene's controls when they drive nobody yet.
+  void AdoptStandingFighters();
   engine::Routine GameOverCoroutine();
   void SetAudioPaused(bool paused);
 

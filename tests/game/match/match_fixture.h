@@ -138,8 +138,8 @@ class MatchTest : public FightTest {
     CharacterHolder& holder = *cm->characterHolder;
     holder.AddPlayer(player);
     holder.AddEnemy(enemy);
-    player->SetDamageCounter(enemyCounter);
-    enemy->SetDamageCounter(playerCounter);
+    cm->ConnectToMatch(*player);
+    cm->ConnectToMatch(*enemy);
   }
 
   GameState State() const { return gc->state(); }
