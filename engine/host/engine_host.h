@@ -1,7 +1,7 @@
 #pragma once
 // EngineHost: puts the engine together for one run: project settings, content registration,
-// the game's generated art, sounds, and the world with its frame systems in order (input, physics,
-// UI, animation, audio, drawing), with a window or headless.
+// the game's generated art, sounds, and the world with its frame systems in order (input,
+// physics, UI, animation, audio, drawing), with a window or headless.
 #include <functional>
 #include <memory>
 #include <string>
