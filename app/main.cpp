@@ -10,7 +10,7 @@
 #include "engine/platform/user_paths.h"
 #include "engine/storage/sqlite_settings_store.h"
 #include "game/art/game_art.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/skills/time_stop.h"
+#include "game/effects/time_stop.h"
 
 #include "engine/core/world.h"
 
@@ -37,6 +37,17 @@ void TimeStop::Update() {
     t.timeScale = 1.0f;
     RestoreTime = false;
   }
+}
+
+void TimeStop::OnDisable() { EndHitStop(); }
+
+void TimeStop::EndHitStop() {
+  if (!holding_ && !RestoreTime) return;
+  holding_ = false;
+  RestoreTime = false;
+  // 0 belongs to the pause, the game over and the special-skill focus, which end it themselves.
+  engine::GameTime& t = world()->time();
+  if (t.timeScale > 0.0f && t.timeScale < 1.0f) t.timeScale = 1.0f;
 }
 
 void TimeStop::VisitFields(engine::FieldVisitor& v) { v.Field("speed", speed); }
