@@ -9,6 +9,7 @@
 #include "engine/host/engine_host.h"
 #include "engine/platform/user_paths.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "game/art/game_art.h"
 #include "game/game_content.h"
 #include "game/services/browser_link_service.h"
 #include "game/services/game_services.h"
@@ -17,6 +18,12 @@ namespace {
 
 using tempest::engine::EngineHost;
 using tempest::engine::EngineHostOptions;
+
+// The game's content types, and the checks of its art files.
+void RegisterContent(tempest::engine::ContentRegistry& registry) {
+  tempest::game::RegisterGameContent(registry);
+  tempest::game::art::RegisterArtContent(registry);
+}
 
 struct Options {
   bool headless = false;
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
 
   if (*checkContent) {
     EngineHostOptions check;
-    check.registerContent = tempest::game::RegisterGameContent;
+    check.registerContent = RegisterContent;
     EngineHost host(check);  // registers every module's content types
     return tempest::engine::RunContentCheck(o.checkContentDir.empty() ? tempest::engine::AssetsRoot()
                                                                       : o.checkContentDir);
@@ -64,7 +71,8 @@ int main(int argc, char** argv) {
   hostOptions.headless = o.headless;
   hostOptions.vsync = !o.noVsync;
   hostOptions.seed = o.seed;
-  hostOptions.registerContent = tempest::game::RegisterGameContent;
+  hostOptions.registerContent = RegisterContent;
+  hostOptions.registerArt = tempest::game::art::RegisterGameArt;
   if (replay.Wanted()) {
     if (!replay.Load()) return 2;
     replay.Configure(hostOptions);
