@@ -19,12 +19,6 @@ namespace {
 using tempest::engine::EngineHost;
 using tempest::engine::EngineHostOptions;
 
-// The game's content types, and the checks of its art files.
-void RegisterContent(tempest::engine::ContentRegistry& registry) {
-  tempest::game::RegisterGameContent(registry);
-  tempest::game::art::RegisterArtContent(registry);
-}
-
 struct Options {
   bool headless = false;
   bool noVsync = false;
@@ -59,7 +53,7 @@ int main(int argc, char** argv) {
 
   if (*checkContent) {
     EngineHostOptions check;
-    check.registerContent = RegisterContent;
+    check.registerContent = tempest::game::RegisterGameContent;
     EngineHost host(check);  // registers every module's content types
     return tempest::engine::RunContentCheck(o.checkContentDir.empty() ? tempest::engine::AssetsRoot()
                                                                       : o.checkContentDir);
@@ -71,7 +65,7 @@ int main(int argc, char** argv) {
   hostOptions.headless = o.headless;
   hostOptions.vsync = !o.noVsync;
   hostOptions.seed = o.seed;
-  hostOptions.registerContent = RegisterContent;
+  hostOptions.registerContent = tempest::game::RegisterGameContent;
   hostOptions.registerArt = tempest::game::art::RegisterGameArt;
   if (replay.Wanted()) {
     if (!replay.Load()) return 2;
