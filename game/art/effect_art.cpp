@@ -126,6 +126,14 @@ Image EffectArt::Explosion(int frame) {
   return End({112, 112});
 }
 
+Image EffectArt::ShockRing() {
+  Canvas& c = Begin(128, 128, {64, 64}, kSoftScale);
+  c.Glow(Shape::Circle({0, 0}, 0.56f).Hollow(0.03f), WithAlpha(kWhite, 0.5f), 0.08f);
+  c.Fill(Shape::Circle({0, 0}, 0.56f).Hollow(0.025f), Paint::Solid(WithAlpha(kWhite, 0.9f)));
+  c.Fill(Shape::Circle({0, 0}, 0.5f).Hollow(0.012f), Paint::Solid(WithAlpha(kWhite, 0.45f)));
+  return End({64, 64}, false);
+}
+
 Image EffectArt::Blast(const Color& color) {
   Canvas& c = Begin(144, 80, {100, 40});
   const float r = 0.2f;

@@ -31,6 +31,8 @@ class EffectArt {
   Image DustPuff(int frame);
   /// A fireball turning to smoke.
   Image Explosion(int frame);
+  /// A thin white shock ring with a soft edge, for blasts to grow and tint.
+  Image ShockRing();
   /// A small energy projectile flying right, with its comet tail behind.
   Image Blast(const Color& color);
   /// The front of a beam (pivot on the beam's axis where it joins the body).

@@ -36,8 +36,10 @@ void SharedEffects(ImageMap& out) {
   EffectArt fx;
   const Color spark = Hex("#ffd84a");
   for (int i = 0; i < EffectArt::kHitSparkFrames; ++i) out["fx/hit_spark/" + Num(i)] = fx.HitSpark(i, spark);
+  out["fx/hit_flash"] = fx.HitSpark(1, Hex("#ffffff"));  // colourless, for effects to tint
   for (int i = 0; i < EffectArt::kDustFrames; ++i) out["fx/dust/" + Num(i)] = fx.DustPuff(i);
   for (int i = 0; i < EffectArt::kExplosionFrames; ++i) out["fx/explosion/" + Num(i)] = fx.Explosion(i);
+  out["fx/ring"] = fx.ShockRing();
   out["fx/speed_lines"] = fx.SpeedLines();
   out["fx/shadow"] = fx.GroundShadow();
 }

@@ -8,7 +8,8 @@
 //                                     their frame counts are those of the PoseLibrary. All
 //                                     frames of a fighter share one pivot: the ground under the
 //                                     standing pelvis. Facing right; "Charge" frames carry the aura.
-//   fx/hit_spark/<0..3>  fx/dust/<0..4>  fx/explosion/<0..5>  fx/speed_lines  fx/shadow
+//   fx/hit_spark/<0..3>  fx/hit_flash (white, to tint)  fx/dust/<0..4>  fx/explosion/<0..5>
+//   fx/ring (white, to tint)  fx/speed_lines  fx/shadow
 //   [C] fx/<character>/blast  beam_head  beam_body (tiles in x)  beam_tail  energy_ball  barrier
 //                  aura/<0..3>  teleport/<0..2>  charge_dot        (in the character's aura colour)
 //   stage/<n>/sky  far  mid  ground   n = index in assets/art/stages.json; far, mid and ground

@@ -1,5 +1,6 @@
 #pragma once
-// Makes the fight's effect components (sparks, ghost trails, the hit-stop) loadable from content.
+// Makes the fight's effect components (hit effects, ghost trails, speed lines, removers, the
+// hit-stop) loadable from content.
 #include "engine/content/content_registry.h"
 
 namespace tempest::game {

@@ -1,9 +1,12 @@
 #pragma once
-// GhostingContainer: the fighter's ghost trail; for now it keeps whether the trail runs and
-// with which settings.
+// GhostingContainer: a fighter's ghost trail. While it runs it leaves a copy of the fighter's
+// current frame every spawn interval, up to a trail length, reusing the oldest ghost in a ring;
+// ghosts are made on demand under a holder on the fighter and end with it.
+#include <vector>
+
 #include "engine/content/field_visitor.h"
-#include "engine/render/color.h"
 #include "engine/core/ref.h"
+#include "engine/render/color.h"
 
 namespace tempest::engine {
 class SpriteRenderer;
@@ -11,24 +14,55 @@ class SpriteRenderer;
 
 namespace tempest::game {
 
+class GhostingSprite;
+
 class GhostingContainer : public engine::ComponentOf<GhostingContainer> {
  public:
   static constexpr const char* kTypeName = "GhostingContainer";
 
-  /// Starts a tinted trail of up to `maxNumberOfGhosts` copies of `refSpriteRenderer`'s sprite.
-  void Init(int maxNumberOfGhosts, float spawnRate, engine::SpriteRenderer* refSpriteRenderer,
-            float effectDuration, engine::Color desiredColor);
+  /// Ghosts are tinted with _desiredColor (else they fade from _desiredAlpha).
+  bool useTint = false;
+
+  /// Starts a tinted trail of up to `maxNumberOfGhosts` copies of `refSpriteRenderer`'s frame,
+  /// one every `spawnRate` seconds. A length below 1 stops the trail. Each ghost lives 0.95 of
+  /// the trail's span (`effectDuration` is not used), at least one tick.
+  void Init(int maxNumberOfGhosts, float spawnRate, engine::SpriteRenderer* refSpriteRenderer, float effectDuration,
+            engine::Color desiredColor);
+  /// The same trail untinted: ghosts fade out from _desiredAlpha.
+  void Init(int maxNumberOfGhosts, float spawnRate, engine::SpriteRenderer* refSpriteRenderer, float effectDuration);
   /// Stops making ghosts; those shown finish their fade.
   void StopEffect() { _hasStarted = false; }
   bool hasStarted() const { return _hasStarted; }
-  int maxNumberOfGhosts() const { return maxNumberOfGhosts_; }
+  int trailLength() const { return _trailLength; }
+
+  /// A spare ghost that has finished a fade, taken out of the spare list, else a new one.
+  GhostingSprite* Get();
+  /// A new hidden ghost under the holder.
+  GhostingSprite* BuildNewGhostingSprite();
+  /// The object the ghosts hang under ("GhostspriteParent"), made on first use.
+  engine::GameObject& GhostSpritesParent();
+
+  /// The spawn step.
+  void Update() override;
+  void VisitFields(engine::FieldVisitor& v) override;
 
  private:
+  void Begin(int maxNumberOfGhosts, float spawnRate, engine::SpriteRenderer* refSpriteRenderer, bool tint);
+  void Show(GhostingSprite& ghost);
+
+  std::vector<engine::Ref<GhostingSprite>> _inactiveGhostingSpritesPool;
+  float _spawnRate = 0.0f;
+  double _nextSpawnTime = 0.0;
+  int _trailLength = 1;
+  int _sortingLayer = 0;
+  float _desiredAlpha = 0.8f;
+  // Ghosts in use, oldest first; the ring turns by moving the front to the back.
+  std::vector<engine::Ref<GhostingSprite>> _ghostingSpritesQueue;
   bool _hasStarted = false;
-  int maxNumberOfGhosts_ = 0;
-  float spawnRate_ = 0.0f;
-  float effectDuration_ = 0.0f;
-  engine::Color color_;
+  float _effectDuration = 1.0f;
+  engine::Ref<engine::SpriteRenderer> _refSpriteRenderer;
+  engine::Color _desiredColor;
+  engine::Ref<engine::GameObject> _ghostSpritesParent;
 };
 
 }  // namespace tempest::game

@@ -1,0 +1,80 @@
+#include "game/effects/effect_pool.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/particle_system.h"
+
+namespace tempest::game {
+namespace {
+
+// Every particle system of the copy empties and, when it plays on waking, plays from its start.
+void Replay(engine::GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* ps = dynamic_cast<engine::ParticleSystem*>(c.get())) {
+      ps->Stop(true);
+      if (ps->playOnAwake) ps->Play();
+    }
+  for (int i = 0; i < object.childCount(); ++i) Replay(*object.GetChild(i));
+}
+
+}  // namespace
+
+void PooledEffect::ReleaseAfter(float seconds) {
+  if (seconds > 0.0f)
+    StartRoutine(HideAfter(seconds));
+  else
+    gameObject().SetActive(false);
+}
+
+engine::Routine PooledEffect::HideAfter(float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  gameObject().SetActive(false);
+}
+
+void RemoveEffect(engine::GameObject& object) {
+  if (object.GetComponent<PooledEffect>())
+    object.SetActive(false);
+  else if (engine::World* w = object.world())
+    w->Destroy(&object);
+}
+
+engine::GameObject* EffectPool::Summon(engine::World& world, const engine::TemplateRef& tmpl, glm::vec3 position,
+                                       glm::quat rotation) {
+  const engine::Template* source = tmpl.get();
+  if (!source || !source->root()) {
+    engine::Log("Effect " + (tmpl.empty() ? std::string("(none)") : tmpl.path()) + " is not loaded; nothing shown");
+    return nullptr;
+  }
+  ++requests_;
+  std::erase_if(copies_, [](const Copy& c) { return !c.object || c.object->isBeingDestroyed(); });
+  if (Copy* copy = Reusable(source)) {
+    engine::GameObject& o = *copy->object;
+    o.SetActive(false);  // a copy still showing starts over: its timers and clips end here
+    o.transform().SetPosition(position);
+    o.transform().SetRotation(rotation);
+    Replay(o);
+    o.SetActive(true);
+    copy->shownAt = requests_;
+    return &o;
+  }
+  engine::GameObject* o = world.Instantiate(*source->root(), position, rotation);
+  o->AddComponent<PooledEffect>();
+  copies_.push_back({source, o, requests_});
+  return o;
+}
+
+EffectPool::Copy* EffectPool::Reusable(const engine::Template* source) {
+  Copy* oldest = nullptr;
+  int shown = 0;
+  for (Copy& c : copies_) {
+    if (c.source != source) continue;
+    if (!c.object->activeSelf()) return &c;
+    ++shown;
+    if (!oldest || c.shownAt < oldest->shownAt) oldest = &c;
+  }
+  return shown >= kMostCopiesPerTemplate ? oldest : nullptr;
+}
+
+}  // namespace tempest::game
