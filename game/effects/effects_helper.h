@@ -61,8 +61,6 @@ class SpecialEffectsHelper : public engine::ComponentOf<SpecialEffectsHelper> {
 
   /// The pool the copies come from.
   const EffectPool& pool() const { return pool_; }
-  /// The helper's own random source (the fight's draws are left alone).
-  engine::Random& random() { return random_; }
 
   void Awake() override;
   void VisitFields(engine::FieldVisitor& v) override;
@@ -76,6 +74,7 @@ class SpecialEffectsHelper : public engine::ComponentOf<SpecialEffectsHelper> {
   const engine::TemplateRef* RandomSpark();
 
   EffectPool pool_;
+  // Its own draws: which spark a hit shows must not change what the fight's random gives next.
   engine::Random random_{0x5eed5eedull};
 };
 

@@ -100,9 +100,6 @@ engine::GameObject& GhostingContainer::GhostSpritesParent() {
   return *_ghostSpritesParent;
 }
 
-void GhostingContainer::VisitFields(engine::FieldVisitor& v) {
-  v.Field("_desiredAlpha", _desiredAlpha);
-  v.Field("useTint", useTint);
-}
+void GhostingContainer::VisitFields(engine::FieldVisitor& v) { v.Field("_desiredAlpha", _desiredAlpha); }
 
 }  // namespace tempest::game

@@ -20,7 +20,7 @@ class GhostingContainer : public engine::ComponentOf<GhostingContainer> {
  public:
   static constexpr const char* kTypeName = "GhostingContainer";
 
-  /// Ghosts are tinted with _desiredColor (else they fade from _desiredAlpha).
+  /// The trail's ghosts are tinted (set by Init).
   bool useTint = false;
 
   /// Starts a tinted trail of up to `maxNumberOfGhosts` copies of `refSpriteRenderer`'s frame,
@@ -33,7 +33,6 @@ class GhostingContainer : public engine::ComponentOf<GhostingContainer> {
   /// Stops making ghosts; those shown finish their fade.
   void StopEffect() { _hasStarted = false; }
   bool hasStarted() const { return _hasStarted; }
-  int trailLength() const { return _trailLength; }
 
   /// A spare ghost that has finished a fade, taken out of the spare list, else a new one.
   GhostingSprite* Get();
@@ -55,7 +54,7 @@ class GhostingContainer : public engine::ComponentOf<GhostingContainer> {
   double _nextSpawnTime = 0.0;
   int _trailLength = 1;
   int _sortingLayer = 0;
-  float _desiredAlpha = 0.8f;
+  float _desiredAlpha = 0.8f;  // starting opacity of untinted ghosts (content)
   // Ghosts in use, oldest first; the ring turns by moving the front to the back.
   std::vector<engine::Ref<GhostingSprite>> _ghostingSpritesQueue;
   bool _hasStarted = false;

@@ -139,6 +139,8 @@ class FightTest : public ::testing::Test {
     pc->dashTime = 0.5f;
     pc->dashSpeed = 10.0f;
     pc->dashAtkLength = 1.0f;
+    pc->MaxGhosts = 5;  // a trail of no ghosts is a stopped one
+    pc->SpawnRate = 0.05f;
     SetField(*pc, "fastMoveStaminaConsume", &fastMoveCost);
     for (int i = 1; i <= 3; ++i) {
       auto slot = std::make_unique<engine::GameObject>("Skill" + std::to_string(i));
