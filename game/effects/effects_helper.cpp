@@ -7,4 +7,10 @@ void SpecialEffectsHelper::GenerateRandomPositionEffectFromList(glm::vec3) {}
 
 void SpecialEffectsHelper::GenRandomSkillEffect(engine::GameObject*) {}
 
+void SpecialEffectsHelper::GenMiniBlastEffect(engine::GameObject*) {}
+
+void SpecialEffectsHelper::GenCenterExplosionEffect(engine::GameObject*) {}
+
+void SpecialEffectsHelper::GenerateRandomPositionEffect(const engine::TemplateRef&, glm::vec3) {}
+
 }  // namespace tempest::game

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/content/field_visitor.h"
+#include "engine/content/template.h"
 #include "engine/core/ref.h"
 
 namespace tempest::game {
@@ -18,6 +19,12 @@ class SpecialEffectsHelper : public engine::ComponentOf<SpecialEffectsHelper> {
   void GenerateRandomPositionEffectFromList(glm::vec3 characterPosition);
   /// A skill hit spark on `enemy`.
   void GenRandomSkillEffect(engine::GameObject* enemy);
+  /// A small blast's burst on `enemy`.
+  void GenMiniBlastEffect(engine::GameObject* enemy);
+  /// A centred explosion on `enemy`.
+  void GenCenterExplosionEffect(engine::GameObject* enemy);
+  /// A copy of `effect` at a random height around `position`.
+  void GenerateRandomPositionEffect(const engine::TemplateRef& effect, glm::vec3 position);
 
   void Awake() override { Instance = this; }
 };

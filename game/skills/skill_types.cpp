@@ -1,8 +1,13 @@
 #include "game/skills/skill_types.h"
 
 #include "game/skills/ignoreable_time_scale.h"
+#include "game/skills/mini_blast.h"
+#include "game/skills/pierce_skill_object.h"
 #include "game/skills/skill_control_helper.h"
 #include "game/skills/skill_helper.h"
+#include "game/skills/skill_object_explosion_by_position.h"
+#include "game/skills/skill_object_mareth.h"
+#include "game/skills/skill_object_mareth_one_hit.h"
 #include "game/skills/teleport_script.h"
 
 namespace tempest::game {
@@ -12,6 +17,11 @@ void RegisterSkillTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<SkillHelper>();
   registry.RegisterComponent<SkillControlHelper>();
   registry.RegisterComponent<TeleportScript>();
+  registry.RegisterComponent<SkillObjectMareth>();
+  registry.RegisterComponent<MiniBlast>();
+  registry.RegisterComponent<PierceSkillObject>();
+  registry.RegisterComponent<SkillObjectExplosionByPosition>();
+  registry.RegisterComponent<SkillObjectMarethOneHit>();
 }
 
 }  // namespace tempest::game
