@@ -9,7 +9,7 @@
 #include "engine/host/engine_host.h"
 #include "engine/platform/user_paths.h"
 #include "engine/storage/sqlite_settings_store.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace {
 

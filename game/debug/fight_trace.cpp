@@ -9,7 +9,7 @@
 #include "game/ai/ai.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 #include "game/match/character_manager.h"
 #include "game/match/game_controller.h"
 #include "game/skills/skill_object_mareth.h"
@@ -59,7 +59,7 @@ void WriteFighter(JsonLine& line, PlayerController& f) {
   for (const auto& slot : f.skillStatus)
     if (const SkillStatus* s = slot.get()) line.Element(s->cooldown);
   line.EndArray();
-  const AI* ai = f.aiController.get();
+  const AI* ai = dynamic_cast<const AI*>(f.aiController.get());
   if (ai && ai->isActiveAndEnabled())
     line.Field("ai", engine::EnumToString(ai->current_behaviour));
   else

@@ -2,7 +2,7 @@
 // each frame; the enemy's fighter answers one test key.
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
-#include "game/controls/input_controller.h"
+#include "game/fighter/fighter_controls.h"
 #include "game/fighter/player_controller.h"
 
 namespace tempest::game {
@@ -18,8 +18,8 @@ void PlayerController::ProcessInput() {
     return;
   }
   if (currentTypeObject != type_object::PLAYER || autoController) return;
-  const InputController* controls = InputController::instance.get();
-  if (!controls || !controls->hasStart) return;
+  const FighterControls* c = controls.get();
+  if (!c || !c->ControlAllowed()) return;
 
   if (const engine::Joystick* stick = engine::Joystick::Active()) {
     const float h = stick->Horizontal();

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "game/match/ad_requests.h"
 #include "game/match/preven_auto_disable_script.h"
-#include "game/skills/time_stop.h"
+#include "game/effects/time_stop.h"
 #include "tests/game/match/match_fixture.h"
 
 namespace tempest::game::testing {

@@ -24,7 +24,7 @@
 #include "game/ai/ai.h"
 #include "game/ai/defend_ai.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 #include "tests/support/fight_ground.h"
 
 namespace tempest::game {
@@ -75,7 +75,7 @@ class AiTemplate : public ::testing::Test {
     enemy->currentTypeObject = type_object::ENEMY;
     engine::HeadlessRunner(world).Run(5);  // the ready text would run here
     const float start = player->health->value;
-    enemy->aiController->enemy = player;
+    enemy->GetComponent<AI>()->enemy = player;
     enemy->ActiveAI();
     engine::HeadlessRunner(world).Run(static_cast<int>(seconds * 60.0f));
     return start - player->health->value;

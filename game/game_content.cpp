@@ -1,10 +1,11 @@
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 #include "game/ai/ai_types.h"
 #include "game/audio/audio_types.h"
 #include "game/camera/camera_types.h"
 #include "game/controls/controls_types.h"
 #include "game/data/data_registration.h"
+#include "game/effects/effects_types.h"
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
 #include "game/skills/skill_types.h"
@@ -13,6 +14,7 @@ namespace tempest::game {
 
 void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterDataTypes(registry);
+  RegisterEffectsTypes(registry);
   RegisterFighterTypes(registry);
   RegisterSkillTypes(registry);
   RegisterAiTypes(registry);

@@ -10,8 +10,8 @@
 #include "engine/input/scripted_input.h"
 #include "engine/platform/user_paths.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_content.h"
-#include "game/match/game_mod_data.h"
+#include "game/game_content.h"
+#include "game/data/game_mod_data.h"
 
 namespace tempest::game {
 namespace {

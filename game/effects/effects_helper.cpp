@@ -1,4 +1,4 @@
-#include "game/skills/effects_helper.h"
+#include "game/effects/effects_helper.h"
 
 namespace tempest::game {
 

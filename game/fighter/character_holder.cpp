@@ -1,4 +1,4 @@
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "game/match/game_controller.h"
 #include "game/skills/ignoreable_time_scale.h"
-#include "game/skills/time_stop.h"
+#include "game/effects/time_stop.h"
 
 namespace tempest::game {
 namespace {

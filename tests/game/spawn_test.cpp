@@ -10,7 +10,7 @@
 #include "engine/physics/physics_content.h"
 #include "game/camera/camera_script.h"
 #include "game/fighter/skill_status.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 #include "tests/game/match/match_fixture.h"
 
 namespace tempest::game::testing {

@@ -1,4 +1,4 @@
-#include "game/skills/ghosting_container.h"
+#include "game/effects/ghosting_container.h"
 
 namespace tempest::game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // GameModeConfig: the shared game-mode asset the menus write and the fight scene reads.
 #include "engine/content/field_visitor.h"
-#include "game/match/game_mode.h"
+#include "game/data/game_mode.h"
 
 namespace tempest::game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // GameModData: the game mode as the main menu last chose it, held apart from GameModeConfig.
-#include "game/match/game_mode.h"
+#include "game/data/game_mode.h"
 
 namespace tempest::game {
 

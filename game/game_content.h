@@ -5,7 +5,7 @@
 
 namespace tempest::game {
 
-/// Registers the types of game/data, fighter, skills, ai, controls, camera, audio and match.
+/// Registers the types of game/data, effects, fighter, skills, ai, controls, camera, audio and match.
 void RegisterGameContent(engine::ContentRegistry& registry);
 
 }  // namespace tempest::game

@@ -1,13 +1,12 @@
-#include "game/fighter/find_target.h"
+#include "game/ai/find_target.h"
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "game/ai/ai.h"
+#include "game/fighter/character_holder.h"
+#include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/character_holder.h"
-#include "game/match/character_manager.h"
-#include "game/match/game_controller.h"
 
 namespace tempest::game {
 
@@ -17,9 +16,9 @@ void FindTarget::Start() {
 }
 
 PlayerController* FindTarget::UpdateTargetEnemy() {
-  const GameController* gc = GameController::Instance.get();
-  const CharacterManager* cm = gc ? gc->characterManager.get() : nullptr;
-  const CharacterHolder* holder = cm ? cm->characterHolder.get() : nullptr;
+  const PlayerController* self = characterController.get();
+  const FightArena* arena = self ? self->arena.get() : nullptr;
+  const CharacterHolder* holder = arena ? arena->fighters() : nullptr;
   return holder ? CharacterHolder::At(holder->players, 0) : nullptr;
 }
 
@@ -44,7 +43,7 @@ engine::Routine FindTarget::SwitchDirectionFindTarget() {
   isRunningSwitchDirectionThread = true;
   co_await engine::WaitForSeconds{timeSwitchDirectionFindTarget};
   PlayerController* self = characterController.get();
-  const AI* ai = self ? self->aiController.get() : nullptr;
+  const AI* ai = GetComponent<AI>();
   if (self && ai && !ai->enemy) {
     self->SwitchDirection();
     UpdateTargetEnemy();

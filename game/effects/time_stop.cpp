@@ -1,4 +1,4 @@
-#include "game/skills/time_stop.h"
+#include "game/effects/time_stop.h"
 
 #include "engine/core/world.h"
 
