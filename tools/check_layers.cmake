@@ -5,10 +5,15 @@
 #     engine/CMakeLists.txt or game_module(name DEPS ...) in game/CMakeLists.txt) includes only its
 #     own headers and those of the modules its DEPS name. Direct DEPS only: a module that uses one
 #     it reaches through another names it too, so every DEPS says what the module really includes.
+#     The files right in game/ (or engine/) are the composition root, `game_root`: they may
+#     include any module, and a module includes them only when its DEPS name game_root.
 #  3. SDL's headers appear only in the SDL backends (below).
 # Every source and header under engine/, game/ and app/ is read; tests and benchmarks drive the
 # backends directly and are not.
 cmake_minimum_required(VERSION 3.25)
+if(ROOT)
+  file(REAL_PATH "${ROOT}" ROOT)  # relative to the current folder
+endif()
 if(NOT ROOT OR NOT EXISTS "${ROOT}/engine/CMakeLists.txt" OR NOT EXISTS "${ROOT}/game/CMakeLists.txt")
   message(FATAL_ERROR "check_layers: -DROOT=<folder holding engine/ and game/> is needed (got '${ROOT}')")
 endif()
@@ -54,10 +59,13 @@ read_modules(engine)
 read_modules(game)
 set(modules ${engine_modules} ${game_modules})
 
-# The module a path of the tree belongs to (engine/ui/text.h: engine_ui); empty when none.
+# The module a path of the tree belongs to (engine/ui/text.h: engine_ui; game/game_content.h:
+# game_root, the composition root beside the folders); empty when none.
 function(module_of path out)
   set(module "")
-  if(path MATCHES "^(engine|game)/([^/]+)/")
+  if(path MATCHES "^(engine|game)/[^/]+$")
+    set(module ${CMAKE_MATCH_1}_root)
+  elseif(path MATCHES "^(engine|game)/([^/]+)/")
     set(candidate ${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
     if(candidate IN_LIST modules)
       set(module ${candidate})
@@ -81,6 +89,9 @@ file(GLOB_RECURSE files RELATIVE "${ROOT}"
      "${ROOT}/engine/*.h" "${ROOT}/engine/*.hpp" "${ROOT}/engine/*.cpp"
      "${ROOT}/game/*.h" "${ROOT}/game/*.hpp" "${ROOT}/game/*.cpp"
      "${ROOT}/app/*.h" "${ROOT}/app/*.hpp" "${ROOT}/app/*.cpp")
+if(NOT files)
+  message(FATAL_ERROR "check_layers: no sources under ${ROOT}")
+endif()
 list(SORT files)
 foreach(file IN LISTS files)
   file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]" ENCODING UTF-8)
@@ -88,6 +99,9 @@ foreach(file IN LISTS files)
     continue()
   endif()
   module_of("${file}" own)
+  if(own MATCHES "_root$")
+    set(own "")  # the composition root stands on every module
+  endif()
   matches_any("${file}" sdl_allowed ${sdl_backends})
   set(text "")
   set(cursor 0)
@@ -102,7 +116,7 @@ foreach(file IN LISTS files)
     elseif(own AND header MATCHES "^(engine|game)/")
       module_of("${header}" target)
       if(NOT target)
-        set(what "includes ${header}, which is in no module ${own}'s DEPS can name")
+        set(what "includes ${header}, which belongs to no declared module")
       elseif(NOT target STREQUAL own AND NOT target IN_LIST deps_${own})
         set(what "includes ${header}, but ${own}'s DEPS do not name ${target}")
       endif()

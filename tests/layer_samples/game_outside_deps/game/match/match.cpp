@@ -4,3 +4,4 @@
 
 #include "game/data/roster.h"
 #include "game/game_content.h"
+#include "game/art/stage.h"
