@@ -39,6 +39,17 @@ void TimeStop::Update() {
   }
 }
 
+void TimeStop::OnDisable() { EndHitStop(); }
+
+void TimeStop::EndHitStop() {
+  if (!holding_ && !RestoreTime) return;
+  holding_ = false;
+  RestoreTime = false;
+  // 0 belongs to the pause, the game over and the special-skill focus, which end it themselves.
+  engine::GameTime& t = world()->time();
+  if (t.timeScale > 0.0f && t.timeScale < 1.0f) t.timeScale = 1.0f;
+}
+
 void TimeStop::VisitFields(engine::FieldVisitor& v) { v.Field("speed", speed); }
 
 }  // namespace tempest::game

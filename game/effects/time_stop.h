@@ -23,10 +23,15 @@ class TimeStop : public engine::ComponentOf<TimeStop> {
 
   void Start() override;
   void Update() override;
+  /// A hit-stop ends with its owner: a fighter swapped out or destroyed mid-stop leaves time
+  /// running, never stuck slow.
+  void OnDisable() override;
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
   engine::Routine StartTimeAgain(float amt);
+  /// The time scale back to 1 when this hit-stop still holds it down.
+  void EndHitStop();
 
   bool RestoreTime = false;
   bool holding_ = false;

@@ -34,6 +34,7 @@ int NormalisedDegrees(int degrees) { return ((degrees % 360) + 360) % 360; }
 // --- Wake, first frame, each frame ----------------------------------------------------------
 
 void PlayerController::Awake() {
+  AbstractCharacterControler::Awake();
   instance = this;
   pushForward = GetComponent<PushForward>();
   _gcContainer = GetComponent<GhostingContainer>();
@@ -72,7 +73,16 @@ void PlayerController::EnsureValues() {
 }
 
 void PlayerController::Start() {
-  AbstractCharacterControler::Start();
+  // Again when the spawner took it: the HUD's first frame empties the energy bar, and a fighter
+  // starts its fight full.
+  TakeSide();
+  // An enemy fighter defends by reflex from its first frame; the player's does not.
+  if (FighterAI* ai = aiController.get())
+    if (currentTypeObject == type_object::ENEMY || currentTypeObject == type_object::PLAYER)
+      ai->SetDefendReflex(currentTypeObject == type_object::ENEMY);
+}
+
+void PlayerController::TakeSide() {
   auto side = [this](engine::AssetRef<FloatValue>& data, engine::AssetRef<FloatValue>& into, OwnValue& own,
                      const char* what) {
     if (data) {
@@ -86,12 +96,10 @@ void PlayerController::Start() {
     side(enemyHealthData, health, ownHealth_, "enemyHealthData");
     side(enemyStaminaData, stamina, ownStamina_, "enemyStaminaData");
     LayerCollisionController::ChangeLayer(gameObject(), LayerCollisionController::normalLayerNameEnemy);
-    if (FighterAI* ai = aiController.get()) ai->SetDefendReflex(true);
   } else if (currentTypeObject == type_object::PLAYER) {
     side(playerHealthData, health, ownHealth_, "playerHealthData");
     side(playerStaminaData, stamina, ownStamina_, "playerStaminaData");
     LayerCollisionController::ChangeLayer(gameObject(), LayerCollisionController::normalLayerNamePlayer);
-    if (FighterAI* ai = aiController.get()) ai->SetDefendReflex(false);
   }
   health->value = max_health->value;
   stamina->value = max_stamina->value;

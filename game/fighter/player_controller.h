@@ -182,6 +182,10 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void ChangeToStaticBody();
   void ChangeToDynamicBody();
   void SetVelocityZero();
+  /// Takes up the side `currentTypeObject` names: its shared health and stamina values, full,
+  /// and its layer. The spawner calls it as soon as it sets the side, so
+  /// a fighter made mid-frame is whole when first seen; its first frame takes it again.
+  void TakeSide();
   /// Hands the fighter to its AI: the AI and its defend reflex switch on.
   void ActiveAI();
 

@@ -109,6 +109,7 @@ void CharacterManager::GenPlayer() {
   newPlayerController = pc;
   pc->ChangeDirection("right");
   pc->currentTypeObject = type_object::PLAYER;
+  pc->TakeSide();
   if (FighterAI* ai = pc->aiController.get()) ai->SetEnabled(false);
   ConnectToMatch(*pc);
   LoadSkills(*pc, 0, aiInfo ? aiInfo->chargeSpeed : 0.0f);
@@ -123,6 +124,7 @@ void CharacterManager::GenEnemy() {
   newEnemyController = pc;
   pc->ChangeDirection("left");
   pc->currentTypeObject = type_object::ENEMY;
+  pc->TakeSide();
   ConnectToMatch(*pc);
   LoadSkills(*pc, 3, aiInfo ? aiInfo->enemyChargeSpeed : 0.0f);
   if (CharacterHolder* holder = characterHolder.get()) holder->AddEnemy(pc);
