@@ -2,8 +2,9 @@
 
 namespace tempest::game {
 
-void SpecialEffectsHelper::GenerateRandomPositionEffectFromList(glm::vec3) { ++meleeSparks_; }
+// The spark templates and their lists come with the fight's effects; until then a hit places none.
+void SpecialEffectsHelper::GenerateRandomPositionEffectFromList(glm::vec3) {}
 
-void SpecialEffectsHelper::GenRandomSkillEffect(engine::GameObject*) { ++skillSparks_; }
+void SpecialEffectsHelper::GenRandomSkillEffect(engine::GameObject*) {}
 
 }  // namespace tempest::game

@@ -1,5 +1,5 @@
 #pragma once
-// SpecialEffectsHelper: places hit sparks and blasts; for now it counts the sparks asked for.
+// SpecialEffectsHelper: where a hit asks for its spark; the spark lists come with the fight's effects.
 #include <glm/glm.hpp>
 
 #include "engine/content/field_visitor.h"
@@ -19,14 +19,7 @@ class SpecialEffectsHelper : public engine::ComponentOf<SpecialEffectsHelper> {
   /// A skill hit spark on `enemy`.
   void GenRandomSkillEffect(engine::GameObject* enemy);
 
-  int meleeSparks() const { return meleeSparks_; }
-  int skillSparks() const { return skillSparks_; }
-
   void Awake() override { Instance = this; }
-
- private:
-  int meleeSparks_ = 0;
-  int skillSparks_ = 0;
 };
 
 }  // namespace tempest::game

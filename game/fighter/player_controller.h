@@ -17,6 +17,7 @@
 #include "game/data/character_data_config.h"
 #include "game/data/shared_values.h"
 #include "game/fighter/abstract_character_controler.h"
+#include "game/fighter/hit_rules.h"
 #include "game/fighter/type_object.h"
 #include "game/support/callback.h"
 
@@ -299,10 +300,19 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   engine::Routine ReturnIdleAfterAttackRoutine();
 
   // Hits.
+  struct Hit {
+    HitKind kind;
+    float damage = 0.0f;
+    glm::vec2 force{0.0f};  // a throw's or a seize's own force
+    bool pushBack = false;  // a light hit pushes back
+    float stunTime = 0.0f;  // a timed stun's length
+  };
+  /// The hit rules decide whether the hit is taken and how the fighter reacts; it reacts.
+  void TakeHit(const Hit& hit);
+  void React(HitReaction reaction, const Hit& hit);
+  FighterCondition Condition() const;
   void DecreaseHealth(float damage);
   void ProcessWhenDie();
-  void ProcessPhysicGetLightAttack(bool isPushBackward);
-  void ProcessPhysicGetStrongAttack();
   /// Tells whoever listens (the AI) that a hit stunned or threw the fighter.
   void AIGetDamage();
   void PushBackwards(float force);

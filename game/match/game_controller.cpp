@@ -13,9 +13,9 @@
 #include "game/data/game_mod_data.h"
 #include "game/fighter/character_holder.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/ad_requests.h"
 #include "game/match/character_manager.h"
 #include "game/match/game_ui_controller.h"
+#include "game/services/game_services.h"
 #include "game/support/listen.h"
 
 namespace tempest::game {
@@ -136,7 +136,7 @@ void GameController::Pause() {
   }
   GSM->SetGameState(GameState::Paused);
   MakeClickSound(false);
-  AdRequests::ShowInterstitial("Pause");
+  GameServices::Ads().ShowInterstitial("Pause");
 }
 
 void GameController::Resume() {
@@ -164,8 +164,7 @@ void GameController::Share() { Quit(); }
 
 void GameController::Rate() {
   MakeClickSound(false);
-  // No browser service runs in this build; the link is written where a tester can take it.
-  engine::Log("Open link: " + appUrl);
+  GameServices::Links().OpenURL(appUrl);
 }
 
 void GameController::DoubleCoin() { rewardCoin *= 2; }

@@ -113,5 +113,25 @@ TEST_F(AiTemplate, AHardOpponentHurtsAStandingPlayerMoreThanAnEasyOne) {
   EXPECT_GT(hard, easy);
 }
 
+// A jumping or casting fighter moves to the "PlayerUsingSkill" layer: the AI's view still sees
+// it, or its skill attack could never wait for an airborne target.
+TEST_F(AiTemplate, TheViewSeesATargetThatJumpsOrCasts) {
+  const engine::GameObject* tmpl = Fighter();
+  ASSERT_NE(tmpl, nullptr);
+  engine::World world(1);
+  tempest::testing::SetUpFightGround(world);
+  engine::GameObject* po = world.Instantiate(*tmpl, {-1.0f, 0.0f, 0.0f}, engine::Transform::FromEuler({0, 0, 0}));
+  engine::GameObject* eo = world.Instantiate(*tmpl, {1.0f, 0.0f, 0.0f}, engine::Transform::FromEuler({0, 180, 0}));
+  auto* player = po->GetComponent<PlayerController>();
+  eo->GetComponent<PlayerController>()->currentTypeObject = type_object::ENEMY;
+  player->currentTypeObject = type_object::PLAYER;
+  engine::HeadlessRunner(world).Run(5);
+  AI* ai = eo->GetComponent<AI>();
+  ASSERT_TRUE(AI::IsHitPlayer(ai->CastView(4.0f)));  // standing
+  player->ChangeToInvisibleLayer();                  // as a jump or a skill does
+  ASSERT_EQ(po->layer(), engine::LayerMask::NameToLayer("PlayerUsingSkill"));
+  EXPECT_TRUE(AI::IsHitPlayer(ai->CastView(4.0f)));
+}
+
 }  // namespace
 }  // namespace tempest::game

@@ -1,15 +1,18 @@
 // The shipped fight scene, loaded headless as the game loads it: it builds without content
-// errors, its touch pad and HUD are laid out for thumbs at the phone's size, and its ready
-// sequence starts the fight.
+// errors, its HUD is laid out from the UI templates, its touch pad and HUD are laid out for
+// thumbs at the phone's size, and its ready sequence starts the fight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/asset_cache.h"
+#include "engine/content/json_field_writer.h"
+#include "engine/content/scene_loader.h"
 #include "engine/core/log.h"
 #include "engine/host/engine_host.h"
 #include "engine/ui/button.h"
@@ -65,14 +68,38 @@ class FightScene : public ::testing::Test {
     return c.GetComponent<engine::RectTransform>()->ComputeLayout().Bounds();
   }
 
+  // `theirs` and its children stand where `mine` and its children would in a mirror across
+  // the canvas, and horizontal fills start from the other end.
+  static void ExpectMirrored(const engine::GameObject& mine, const engine::GameObject& theirs, engine::Rect canvas,
+                             int& pieces) {
+    SCOPED_TRACE(engine::JsonFieldWriter::HierarchyPath(theirs));
+    const engine::Rect a = Box(*mine.GetComponent<engine::RectTransform>());
+    const engine::Rect b = Box(*theirs.GetComponent<engine::RectTransform>());
+    EXPECT_NEAR(2.0f * canvas.x + canvas.width - a.xMax(), b.x, 0.5f);
+    EXPECT_NEAR(a.y, b.y, 0.5f);
+    EXPECT_NEAR(a.width, b.width, 0.5f);
+    EXPECT_NEAR(a.height, b.height, 0.5f);
+    const auto* fillA = mine.GetComponent<engine::Image>();
+    const auto* fillB = theirs.GetComponent<engine::Image>();
+    if (fillA && fillB && fillA->fillMethod == engine::FillMethod::Horizontal && mine.name() == "Fill") {
+      EXPECT_EQ(fillB->fillOrigin, 1 - fillA->fillOrigin);
+    }
+    ++pieces;
+    for (int i = 0; i < mine.childCount(); ++i) {
+      const engine::GameObject* counterpart = theirs.FindChild(mine.GetChild(i)->name());
+      ASSERT_NE(counterpart, nullptr) << mine.GetChild(i)->name();
+      ExpectMirrored(*mine.GetChild(i), *counterpart, canvas, pieces);
+    }
+  }
+
   static engine::EngineHost* host_;
 };
 engine::EngineHost* FightScene::host_ = nullptr;
 
 TEST_F(FightScene, BuildsWithoutContentErrors) {
   for (const engine::ContentError& e : engine::AssetCache::Shared().errors()) {
-    const bool ours = e.file.starts_with("scenes/1_GameScene") || e.file.starts_with("data/match/") ||
-                      e.file.starts_with("clips/hud/");
+    const bool ours = e.file.starts_with("scenes/1_GameScene") || e.file.starts_with("templates/ui/") ||
+                      e.file.starts_with("data/match/") || e.file.starts_with("clips/hud/");
     EXPECT_FALSE(ours) << e.file << " " << e.pointer << ": " << e.message;
   }
   EXPECT_NE(GameController::Instance.get(), nullptr);
@@ -81,6 +108,85 @@ TEST_F(FightScene, BuildsWithoutContentErrors) {
   ASSERT_NE(holder, nullptr);
   EXPECT_NE(CharacterHolder::At(holder->players, 0), nullptr);
   EXPECT_NE(CharacterHolder::At(holder->enemies, 0), nullptr);
+}
+
+// The scene file is a layout: its repeated parts are instances of the UI templates, never
+// pasted copies of them.
+TEST_F(FightScene, TheHudIsLaidOutFromTheUiTemplates) {
+  const auto* scene = engine::AssetCache::Shared().ReadFile(engine::SceneFilePath(kFightScene));
+  ASSERT_NE(scene, nullptr);
+  // The scene's entry at a path of names ("HUD/TouchPad/AttackButton"), or null.
+  auto entry = [scene](std::string_view path) -> const engine::AssetCache::Json* {
+    const engine::AssetCache::Json* list = &scene->at("objects");
+    for (std::size_t start = 0;;) {
+      const std::size_t slash = std::min(path.find('/', start), path.size());
+      const engine::AssetCache::Json* here = nullptr;
+      for (const auto& e : *list)
+        if (e.value("name", std::string()) == path.substr(start, slash - start)) here = &e;
+      if (!here || slash == path.size()) return here;
+      start = slash + 1;
+      auto children = here->find("children");
+      if (children == here->end()) return nullptr;
+      list = &*children;
+    }
+  };
+  const std::pair<const char*, const char*> parts[] = {
+      {"HUD/PlayerBar", "hud_bar"},
+      {"HUD/EnemyBar", "hud_bar_right"},
+      {"HUD/PlayerDamage", "damage_counter"},
+      {"HUD/EnemyDamage", "damage_counter"},
+      {"HUD/PauseButton", "round_button"},
+      {"HUD/FloatingDefendButton", "round_button"},
+      {"HUD/TouchPad/AttackButton", "touch_button"},
+      {"HUD/TouchPad/JumpButton", "touch_button"},
+      {"HUD/TouchPad/DashButton", "touch_button"},
+      {"HUD/TouchPad/DefendButton", "touch_button"},
+      {"HUD/TouchPad/ChargeButton", "touch_button"},
+      {"HUD/TouchPad/TeleportButton", "touch_button"},
+      {"HUD/TouchPad/Skill1Button", "skill_button"},
+      {"HUD/TouchPad/Skill2Button", "skill_button"},
+      {"HUD/TouchPad/Skill3Button", "skill_button"},
+      {"HUD/PausePanel", "pause_panel"},
+      {"HUD/HelpPanel", "help_panel"},
+      {"HUD/ResultPanel", "result_panel"},
+  };
+  for (const auto& [path, name] : parts) {
+    SCOPED_TRACE(path);
+    const auto* e = entry(path);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->value("template", std::string()), "templates/ui/" + std::string(name) + ".json");
+  }
+}
+
+// The enemy's bar is the player's seen in a mirror, its fills running from the right, and both
+// rows of skill marks read 1 2 3 from the left.
+TEST_F(FightScene, TheEnemyBarMirrorsThePlayers) {
+  const GameUIController& ui = *GameController::Instance->gameUIController;
+  const engine::GameObject& player = ui.playerHealthBar->gameObject();
+  const engine::GameObject& enemy = ui.enemyHealthBar->gameObject();
+  const engine::Rect canvas = Box(*ui.playerHealthBar);  // the bar spans the whole canvas
+  int pieces = 0;
+  for (int i = 0; i < player.childCount(); ++i) {
+    const engine::GameObject& mine = *player.GetChild(i);
+    // The marks are mirrored as a row: each one's counterpart is the mark at the other end.
+    std::string name = mine.name();
+    if (name.starts_with("Ready")) name = "Ready" + std::to_string(4 - std::stoi(name.substr(5)));
+    const engine::GameObject* theirs = enemy.FindChild(name);
+    ASSERT_NE(theirs, nullptr) << name;
+    ExpectMirrored(mine, *theirs, canvas, pieces);
+  }
+  EXPECT_GE(pieces, 11);
+  for (const engine::GameObject* bar : {&player, &enemy}) {
+    std::vector<std::pair<float, std::string>> marks;
+    for (const char* name : {"Ready1", "Ready2", "Ready3"}) {
+      const engine::GameObject* mark = bar->FindChild(name);
+      ASSERT_NE(mark, nullptr);
+      marks.emplace_back(Box(*mark->GetComponent<engine::RectTransform>()).x,
+                         mark->FindChild("Number")->GetComponent<engine::Text>()->text());
+    }
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(marks[0].second + marks[1].second + marks[2].second, "123") << bar->name();
+  }
 }
 
 TEST_F(FightScene, TouchPadAndHudFitAPhoneScreenWithoutOverlapping) {
