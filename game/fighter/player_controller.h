@@ -250,6 +250,9 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void OnBecameInvisible() override {}
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void VisitFields(engine::FieldVisitor& v) override;
+  /// attackDamages holds a damage for each of the maxTypeAtk combo steps, and at least three
+  /// (entry 2 is also the jump attack's).
+  void CheckFields(engine::ContentIssues& issues) const override;
 
  protected:
   std::vector<engine::RaycastHit2D> hits;

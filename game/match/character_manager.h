@@ -79,6 +79,8 @@ class CharacterManager : public engine::ComponentOf<CharacterManager> {
   void Start() override;
   void Update() override;
   void VisitFields(engine::FieldVisitor& v) override;
+  /// spawnPoint holds both sides' spawns.
+  void CheckFields(engine::ContentIssues& issues) const override;
 
  private:
   /// A fighter from `character`'s template at spawn point `spawn`, or null (logged).
