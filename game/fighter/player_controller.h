@@ -242,6 +242,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   std::int32_t jumpsSinceLanding() const { return currentNumJump; }
   float dashTimeInState() const { return timeInState; }
   const std::vector<engine::RaycastHit2D>& lastHits() const { return hits; }
+  const engine::Ref<GhostingContainer>& ghostTrail() const { return _gcContainer; }
 
   // --- Hooks -----------------------------------------------------------------------------
   void Awake() override;
