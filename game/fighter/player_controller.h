@@ -23,6 +23,7 @@
 namespace tempest::engine {
 class AudioSource;
 class BoxCollider2D;
+class InputState;
 class SpriteRenderer;
 }  // namespace tempest::engine
 
@@ -97,6 +98,9 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   bool isImmortal = false;
   bool isDefend = false;
   bool autoController = false;
+  /// Controls of its own, read each frame (the stick's value and the keyboard bindings) as the
+  /// player's fighter reads the shared input: a second player's seat. Null for none; not owned.
+  const engine::InputState* ownControls = nullptr;
   std::int32_t maxNumJump = 0;
   float defendValue = 0.0f;
   float recoverDefendSpeed = 0.0f;
@@ -270,7 +274,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   // Each frame.
   void MoveStep(float dt);
   void ProcessInput();
-  void ReadKeyboard();
+  void ReadKeyboard(const engine::InputState& input);
   void EnsureValues();
 
   // Melee.

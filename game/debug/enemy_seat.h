@@ -1,0 +1,53 @@
+#pragma once
+// EnemySeat: the enemy's side played as a second player would play it, for an input script:
+// keys and the stick go into an input of the seat's own, which the enemy's fighter reads each
+// frame in place of its AI, with the bindings the player's fighter reads the shared input by;
+// a touch button of the fight stands for its key (the attack button for A). The fighter's AI
+// and defend reflex are removed when the seat takes it over, so they never start.
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_system.h"
+#include "engine/core/ref.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/replay/script_player.h"
+
+namespace tempest::engine {
+struct InputScript;
+}
+
+namespace tempest::game {
+
+class PlayerController;
+
+class EnemySeat : public engine::FrameSystem {
+ public:
+  EnemySeat();
+
+  /// False, with `error` naming the step, when the script points at the screen: the enemy's
+  /// side has none of its own, so it plays by keys, controls and the stick.
+  static bool CheckScript(const engine::InputScript& script, std::string& error);
+
+  /// Where the enemy's script queues its keys.
+  engine::ScriptedInput& input() { return input_; }
+  /// What the enemy's script's controls and stick stand for.
+  engine::ScriptSeat Seat();
+
+  /// Step 1: reads this frame's keys into the seat's input, and takes over the enemy's fighter
+  /// once one stands in the fight.
+  void ReadInput() override;
+
+ private:
+  void TakeOver(PlayerController& enemy);
+  static engine::Key ControlKey(const engine::GameObject& control, std::string& problem);
+
+  engine::ScriptedInput input_;
+  // A new input state makes itself the one static reads see; the shared one stays that.
+  engine::InputState* shared_ = engine::InputState::Current();
+  engine::InputState state_;
+  std::vector<engine::InputEvent> events_;
+  engine::Ref<PlayerController> enemy_;
+};
+
+}  // namespace tempest::game
