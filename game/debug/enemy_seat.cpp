@@ -16,8 +16,8 @@
 
 namespace tempest::game {
 
-EnemySeat::EnemySeat() {
-  if (shared_) shared_->MakeCurrent();
+EnemySeat::EnemySeat(engine::InputState& shared) {
+  shared.MakeCurrent();
   events_.reserve(16);
 }
 

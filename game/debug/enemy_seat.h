@@ -23,7 +23,8 @@ class PlayerController;
 
 class EnemySeat : public engine::FrameSystem {
  public:
-  EnemySeat();
+  /// `shared` stays the input static reads see (a new input state would make itself that).
+  explicit EnemySeat(engine::InputState& shared);
 
   /// False, with `error` naming the step, when the script points at the screen: the enemy's
   /// side has none of its own, so it plays by keys, controls and the stick.
@@ -43,8 +44,6 @@ class EnemySeat : public engine::FrameSystem {
   static engine::Key ControlKey(const engine::GameObject& control, std::string& problem);
 
   engine::ScriptedInput input_;
-  // A new input state makes itself the one static reads see; the shared one stays that.
-  engine::InputState* shared_ = engine::InputState::Current();
   engine::InputState state_;
   std::vector<engine::InputEvent> events_;
   engine::Ref<PlayerController> enemy_;

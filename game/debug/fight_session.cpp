@@ -92,7 +92,8 @@ bool FightSession::Open(const FightRunOptions& options, std::string& error) {
     if (!trace_->Open(options_.tracePath, options_.traceEvery, error)) return false;
   }
   const engine::Replay* replay = options_.replay;
-  if (replay || scripted()) TakeOverInput();
+  // The player's script takes the devices over; the enemy's leaves them to the player.
+  if (replay || !options_.scriptPath.empty()) TakeOverInput();
   // Headless, the UI is laid out for the picture the replay was recorded in; a window keeps its own.
   if (replay && !host_.windowed()) engine::Screen::SetSize(replay->pictureWidth, replay->pictureHeight);
   if (!OpenFight(options_.fight, host_, error)) return false;
@@ -119,7 +120,7 @@ bool FightSession::Open(const FightRunOptions& options, std::string& error) {
 
 void FightSession::OpenEnemyScript(engine::InputScript script) {
   engine::World& world = host_.world();
-  EnemySeat& seat = world.AddSystem<EnemySeat>();
+  EnemySeat& seat = world.AddSystem<EnemySeat>(host_.input().state());
   enemyScript_ =
       std::make_unique<engine::ScriptPlayer>(std::move(script), world, seat.input(), &host_.renderer(), seat.Seat());
   if (options_.scriptPath.empty() && !host_.windowed())

@@ -101,7 +101,8 @@ void PlayerController::VisitFields(engine::FieldVisitor& v) {
 
 void PlayerController::CheckFields(engine::ContentIssues& issues) const {
   constexpr std::size_t kJumpAttackEntry = 2;
-  const std::size_t needed = std::max<std::size_t>(kJumpAttackEntry + 1, static_cast<std::size_t>(std::max(maxTypeAtk, 0)));
+  const std::size_t combo = static_cast<std::size_t>(std::max(maxTypeAtk, 0));
+  const std::size_t needed = std::max(combo, kJumpAttackEntry + 1);
   if (attackDamages.size() < needed)
     issues.Add("/attackDamages", "expected at least " + std::to_string(needed) + " damages (one for each of the " +
                                      std::to_string(maxTypeAtk) + " combo steps of maxTypeAtk; entry 2 is also the " +

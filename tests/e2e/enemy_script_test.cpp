@@ -65,7 +65,8 @@ TEST(EnemyScript, PlaysTheEnemysSideAndTheTraceShowsItAsAPlayerWouldSeeIt) {
   EXPECT_EQ(dash["sounds"], json::array({"dashSound"}));
   EXPECT_EQ(dash["effects"][0]["type"], "ghostTrail");
   EXPECT_TRUE(At(trace, 100)["sounds"].empty() && At(trace, 102)["sounds"].empty()) << "a sound shows on its tick only";
-  EXPECT_LT(enemy(At(trace, 140))["position"][0].get<double>(), enemy(At(trace, 100))["position"][0].get<double>() - 3.0);
+  auto enemyX = [&](long long tick) { return enemy(At(trace, tick))["position"][0].get<double>(); };
+  EXPECT_LT(enemyX(140), enemyX(100) - 3.0) << "the dash carried the enemy toward the player";
 
   // The held attack button: blows land, the camera shakes, the player's bar falls after them.
   const long long firstHit = FirstTick(trace, [&](const json& l) { return player(l)["health"].get<double>() < 100.0; });
@@ -101,8 +102,10 @@ TEST(EnemyScript, PlaysTheEnemysSideAndTheTraceShowsItAsAPlayerWouldSeeIt) {
 }
 
 TEST(EnemyScript, APointIsRefusedBeforeTheFightOpens) {
-  const fs::path script = fs::temp_directory_path() / ("tempest-e2e-enemy-point-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(script) << R"({"steps": [{"at": 1.0, "do": "tap", "key": "A"}, {"at": 2.0, "do": "tap", "point": [0.5, 0.5]}]})";
+  const fs::path script =
+      fs::temp_directory_path() / ("tempest-e2e-enemy-point-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(script) << R"({"steps": [{"at": 1.0, "do": "tap", "key": "A"},
+                                         {"at": 2.0, "do": "tap", "point": [0.5, 0.5]}]})";
   const e2e::ProgramResult r =
       e2e::RunProgram({"--headless", "--fight", "Tarvo", "Tarvo", "--enemy-script", script.string(), "--no-record"});
   EXPECT_EQ(r.exitCode, 2) << r.output;

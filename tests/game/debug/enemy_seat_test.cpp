@@ -76,7 +76,9 @@ TEST_F(EnemySeatTest, KeysAndTouchButtonsMoveTheEnemyAlone) {
   EXPECT_EQ(result.scriptErrors, 1) << "the pause button stands for no key of the enemy's";
   const std::vector<nlohmann::json> trace = Trace(run.tracePath);
   ASSERT_EQ(trace.size(), 300u);
-  auto x = [&](int tick, int side) { return trace[static_cast<std::size_t>(tick - 1)]["fighters"][side]["position"][0].get<double>(); };
+  auto x = [&](int tick, int side) {
+    return trace[static_cast<std::size_t>(tick - 1)]["fighters"][side]["position"][0].get<double>();
+  };
   EXPECT_GT(x(160, 1), x(100, 1) + 1.0) << "Right walks the enemy right";
   EXPECT_DOUBLE_EQ(x(160, 0), x(100, 0)) << "the player's fighter is not the enemy's seat";
   EXPECT_EQ(trace[200]["fighters"][1]["isJumping"], true) << "the jump button jumps the enemy";
