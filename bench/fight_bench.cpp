@@ -12,7 +12,7 @@
 #include "game/data/shared_values.h"
 #include "game/match/fight_bot.h"
 #include "game/match/fight_launcher.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/ai/defend_ai.h"
 #include "game/controls/input_controller.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 #include "game/match/character_manager.h"
 
 namespace tempest::game {
@@ -66,9 +66,14 @@ void EnemySeat::ReadInput() {
   if (enemy && enemy != enemy_.get()) TakeOver(*enemy);
 }
 
+bool EnemySeat::Controls::ControlAllowed() const {
+  const InputController* pad = InputController::instance.get();
+  return pad && pad->ControlAllowed();
+}
+
 void EnemySeat::TakeOver(PlayerController& enemy) {
   enemy_ = &enemy;
-  enemy.ownControls = &state_;
+  enemy.controls = enemy.gameObject().AddComponent<Controls>(&state_);
   // Off at once, gone at the frame's end: the match's start would switch them on again.
   engine::World* world = enemy.world();
   for (engine::Component* brain : {static_cast<engine::Component*>(enemy.GetComponent<AI>()),

@@ -18,9 +18,10 @@
 #include "game/camera/camera_focus.h"
 #include "game/camera/camera_shaker.h"
 #include "game/controls/input_controller.h"
+#include "game/effects/ghosting_container.h"
+#include "game/fighter/character_holder.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
-#include "game/match/character_holder.h"
 #include "game/match/character_manager.h"
 #include "game/match/damage_counter.h"
 #include "game/match/game_controller.h"
@@ -28,7 +29,6 @@
 #include "game/match/game_ui_controller.h"
 #include "game/match/health_bar.h"
 #include "game/match/ready_text_script.h"
-#include "game/skills/ghosting_container.h"
 #include "game/skills/skill_object_mareth.h"
 
 namespace tempest::game {
@@ -98,7 +98,7 @@ void WriteFighter(JsonLine& line, PlayerController& f) {
   for (const auto& slot : f.skillStatus)
     if (const SkillStatus* s = slot.get()) line.Element(s->cooldown);
   line.EndArray();
-  const AI* ai = f.aiController.get();
+  const AI* ai = dynamic_cast<const AI*>(f.aiController.get());
   if (ai && ai->isActiveAndEnabled())
     line.Field("ai", engine::EnumToString(ai->current_behaviour));
   else

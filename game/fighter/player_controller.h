@@ -29,13 +29,11 @@ class SpriteRenderer;
 
 namespace tempest::game {
 
-class AI;
-class DamageCounter;
-class DefendAI;
+class FightArena;
+class FighterAI;
+class FighterControls;
 class GhostingContainer;
 class PushForward;
-class SkillControlHelper;
-class SkillHelper;
 class SkillStatus;
 
 class PlayerController : public engine::ComponentOf<PlayerController, AbstractCharacterControler> {
@@ -91,16 +89,18 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   inline static engine::Ref<PlayerController> instance;
 
   engine::Ref<engine::BoxCollider2D> box2D;
-  engine::Ref<AI> aiController;
+  /// The computer brain on the fighter's object, if any.
+  engine::Ref<FighterAI> aiController;
+  /// The fight it is in, handed over by the spawner; none outside a match.
+  engine::Ref<FightArena> arena;
+  /// The controls that drive it (the player's fighter), set when they bind it.
+  engine::Ref<FighterControls> controls;
   bool unGetDamageWhileLying = false;
   bool unShockable = false;
   bool isDoingCombo = false;
   bool isImmortal = false;
   bool isDefend = false;
   bool autoController = false;
-  /// Controls of its own, read each frame (the stick's value and the keyboard bindings) as the
-  /// player's fighter reads the shared input: a second player's seat. Null for none; not owned.
-  const engine::InputState* ownControls = nullptr;
   std::int32_t maxNumJump = 0;
   float defendValue = 0.0f;
   float recoverDefendSpeed = 0.0f;
@@ -121,6 +121,25 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   engine::AssetRef<FloatValue> enemyHealthData;
   engine::AssetRef<FloatValue> playerStaminaData;
   engine::AssetRef<FloatValue> enemyStaminaData;
+
+  // What happened to the fighter, for whatever stands on it (its AI, its skill helpers, the HUD,
+  // the camera). Handlers read the fighter's fields.
+  /// A hit stunned or threw it.
+  Callback onDamaged;
+  /// Back on its feet after a stun or a throw.
+  Callback onRecovered;
+  /// The last step of a combo started.
+  Callback onComboEnded;
+  /// A skill slot started its skill.
+  Callback onSkillUsed;
+  /// A skill clip ended; the fighter returns to IDLE shortly.
+  Callback onSkillEnded;
+  /// One of its blows struck an opponent.
+  Callback onHitLanded;
+  /// It is being knocked down (before it falls).
+  Callback onKnockedDown;
+  /// A dash, a push-back or a finishing blow kicked up dust at its feet.
+  Callback onDustRaised;
 
   // The tutorial's hooks.
   Callback OnAttackSuccess;
@@ -164,7 +183,11 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void ChangeToStaticBody();
   void ChangeToDynamicBody();
   void SetVelocityZero();
-  /// Enables the fighter's AI and defend AI.
+  /// Takes up the side `currentTypeObject` names: its shared health and stamina values, full,
+  /// and its layer. The spawner calls it as soon as it sets the side, so
+  /// a fighter made mid-frame is whole when first seen; its first frame takes it again.
+  void TakeSide();
+  /// Hands the fighter to its AI: the AI and its defend reflex switch on.
   void ActiveAI();
 
   // --- Melee ------------------------------------------------------------------------------
@@ -225,7 +248,6 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void UseSkill(std::int32_t index);
   /// Starts the routine that returns to IDLE after a skill clip.
   void ReturnIdleAfterUseSkill();
-  void SetDamageCounter(DamageCounter* counter);
 
   // --- Layers and rays --------------------------------------------------------------------
   void ChangeToNormalLayer();
@@ -261,7 +283,6 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
 
  protected:
   std::vector<engine::RaycastHit2D> hits;
-  engine::Ref<SkillHelper> skillHelper;
 
   /// Plays an animator state; a fighter without an animator plays nothing.
   void Play(std::string_view state);
@@ -287,6 +308,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void ProcessWhenDie();
   void ProcessPhysicGetLightAttack(bool isPushBackward);
   void ProcessPhysicGetStrongAttack();
+  /// Tells whoever listens (the AI) that a hit stunned or threw the fighter.
   void AIGetDamage();
   void PushBackwards(float force);
   void ApplyForce(glm::vec2 force);
@@ -307,13 +329,11 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   float currentComboTime = 0.0f;
   float currentTimeToIdle = 0.0f;
   std::int32_t currentNumJump = 0;
-  engine::Ref<SkillControlHelper> skillControlHelper;
   engine::Ref<PushForward> pushForward;
   engine::Ref<GhostingContainer> _gcContainer;
   engine::Ref<engine::SpriteRenderer> _srSpriteRenderer;
   float timeInState = 0.0f;
   engine::AssetRef<FloatValue> fastMoveStaminaConsume;
-  engine::Ref<DamageCounter> damageCounter;
   float timeDefendSpecialSkill = 0.0f;
   /// The fighter's own audio source, switched off on wake (the charge aura plays elsewhere).
   engine::Ref<engine::AudioSource> chargeLoopSound;

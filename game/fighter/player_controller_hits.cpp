@@ -1,12 +1,8 @@
 // PlayerController: taking hits (light, strong, last, special), knock-downs, stuns, death and
 // the defend actions.
 #include "engine/core/world.h"
-#include "game/ai/ai.h"
+#include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
-#include "game/skills/skill_control_helper.h"
-#include "game/skills/skill_helper.h"
 
 namespace tempest::game {
 namespace {
@@ -53,7 +49,7 @@ void PlayerController::ProcessPhysicGetLightAttack(bool isPushBackward) {
 engine::Routine PlayerController::ReturnIdleAfterStun() {
   co_await engine::WaitForSeconds{stunDelay};
   ChangeToIdle();
-  if (AI* ai = aiController.get(); ai && ai->enabled()) ai->AwakeAfterShock();
+  onRecovered.Invoke();
 }
 
 void PlayerController::GetStrongAttack(float damage) {
@@ -69,7 +65,7 @@ void PlayerController::GetStrongAttack(float damage) {
 void PlayerController::ProcessPhysicGetStrongAttack() {
   if (isDefend) {
     PushBackwards(pushBackForce);
-    if (SkillHelper* sh = skillHelper.get()) sh->SumonDustEffect();
+    onDustRaised.Invoke();
   } else if (!unShockable) {
     StopRoutines();
     currentState = State::STUN;
@@ -83,12 +79,11 @@ void PlayerController::GetLastHit(float atkDamage) {
   GetLightAttack(atkDamage, true);
   // The finishing blow throws even a fighter that ignored it.
   PushBackwards(pushBackForce);
-  if (SkillHelper* sh = skillHelper.get()) sh->SumonDustEffect();
+  onDustRaised.Invoke();
 }
 
 void PlayerController::GetShock() {
-  if (SkillHelper* sh = skillHelper.get()) sh->OutFocus();
-  if (SkillControlHelper* sc = skillControlHelper.get()) sc->CancelSkillWhenShock();
+  onKnockedDown.Invoke();  // the skill helpers end the fighter's focus and drop its held skill
   ShockDown(shockXForce, shockYFoce);
 }
 
@@ -111,28 +106,20 @@ engine::Routine PlayerController::ReturnIdleAfterShock() {
   if (health->value > 0.0f) {
     ChangeToIdle();
     ChangeToNormalLayer();
-    if (AI* ai = aiController.get(); ai && ai->enabled()) ai->AwakeAfterShock();
+    onRecovered.Invoke();
   }
 }
 
 void PlayerController::ProcessWhenDie() {
   // In training the HUD refills the health instead; a scene without a match controller
   // fights for real.
-  if (const GameController* gc = GameController::Instance.get(); gc && gc->gameMode() == GameMode::TRAINING)
-    return;
+  if (const FightArena* a = arena.get(); a && a->gameMode() == GameMode::TRAINING) return;
   StopRoutines();
   GetShock();
   currentState = State::STUN;
 }
 
-void PlayerController::AIGetDamage() {
-  if (GameModData::IsTrainingMode()) return;
-  AI* ai = aiController.get();
-  if (!ai || !ai->enabled()) return;
-  ai->StopAllRoutines();
-  ai->isRunningCoroutine = false;
-  ai->current_behaviour = type_behaviour::DAMAGED;
-}
+void PlayerController::AIGetDamage() { onDamaged.Invoke(); }
 
 void PlayerController::GetStrongAttack(float damage, float xForce, float yForce) {
   if (IsDie() || isImmortal) return;

@@ -1,9 +1,10 @@
 // PlayerController: the player's fighter reads the on-screen stick and the keyboard bindings
-// each frame; the enemy's fighter answers one test key, or, given controls of its own (a
-// second player's seat), reads them as the player's fighter reads the shared ones.
+// each frame; the enemy's fighter answers one test key, unless controls with an input of their
+// own drive it (a second player's seat), which it reads as the player's fighter reads the
+// shared one.
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
-#include "game/controls/input_controller.h"
+#include "game/fighter/fighter_controls.h"
 #include "game/fighter/player_controller.h"
 
 namespace tempest::game {
@@ -14,21 +15,22 @@ using engine::Key;
 }  // namespace
 
 void PlayerController::ProcessInput() {
-  if (!ownControls) {
+  const FighterControls* c = controls.get();
+  const engine::InputState* own = c ? c->OwnInput() : nullptr;
+  if (!own) {
     if (currentTypeObject == type_object::ENEMY) {
       if (Input::GetKeyDown(Key::O)) UseSkill(3);  // test binding
       return;
     }
     if (currentTypeObject != type_object::PLAYER || autoController) return;
   }
-  const InputController* controls = InputController::instance.get();
-  if (!controls || !controls->hasStart) return;
-  const engine::InputState* input = ownControls ? ownControls : Input::state();
+  if (!c || !c->ControlAllowed()) return;
+  const engine::InputState* input = own ? own : Input::state();
   if (!input) return;
 
-  // The stick: the HUD's for the player's fighter, the seat's own for a second player.
-  const engine::Joystick* hudStick = ownControls ? nullptr : engine::Joystick::Active();
-  if (ownControls || hudStick) {
+  // The stick: the HUD's at the device, the seat's own for a second player.
+  const engine::Joystick* hudStick = own ? nullptr : engine::Joystick::Active();
+  if (own || hudStick) {
     const float h = hudStick ? hudStick->Horizontal() : input->Horizontal();
     if (h > 0.0f) {
       ProcessMoveRight();

@@ -15,6 +15,9 @@ class SkillControlHelper : public engine::ComponentOf<SkillControlHelper> {
   /// The caster was knocked down: a controlled object that still exists is destroyed.
   void CancelSkillWhenShock();
 
+  /// Listens to the caster on the same object: a knock-down drops the held skill object.
+  void Awake() override;
+
  private:
   engine::Ref<engine::GameObject> skillObject_;
 };

@@ -1,8 +1,17 @@
 #include "game/skills/skill_helper.h"
 
 #include "engine/core/world.h"
+#include "game/fighter/player_controller.h"
+#include "game/support/listen.h"
 
 namespace tempest::game {
+
+void SkillHelper::Awake() {
+  if (PlayerController* caster = GetComponent<PlayerController>()) {
+    Listen(caster->onKnockedDown, *this, &SkillHelper::OutFocus);
+    Listen(caster->onDustRaised, *this, &SkillHelper::SumonDustEffect);
+  }
+}
 
 void SkillHelper::SumonDustEffect() {
   engine::GameObject* at = dustTransform.get();

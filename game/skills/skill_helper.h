@@ -22,6 +22,8 @@ class SkillHelper : public engine::ComponentOf<SkillHelper> {
   /// Ends the special-skill focus if one runs: game time runs again.
   void OutFocus();
 
+  /// Listens to the caster on the same object: its knock-down ends the focus, its dust shows.
+  void Awake() override;
   void VisitFields(engine::FieldVisitor& v) override;
 };
 

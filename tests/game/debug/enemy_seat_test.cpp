@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/user_paths.h"
 #include "game/debug/fight_session.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace tempest::game {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/replay/replay.h"
 #include "game/data/asset_paths.h"
 #include "game/data/game_setting_config.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace tempest::game {
 namespace {

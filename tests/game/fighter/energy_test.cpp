@@ -2,6 +2,7 @@
 // cooldowns (faster while charging) and UseSkill.
 #include "game/audio/sound_manager.h"
 #include "game/controls/skill_control_group.h"
+#include "game/match/character_manager.h"
 #include "game/match/damage_counter.h"
 #include "game/match/game_ui_controller.h"
 #include "game/match/health_bar.h"
@@ -168,6 +169,13 @@ TEST_F(Energy, SlotsMarkTheHudAndTheButtonOverlays) {
   world.Adopt(std::move(hud));
   gc->gameUIController = ui;
   PlayerController* p = AddPlayer();
+  // Wired as the spawner and the controls wire a fighter they take on.
+  auto spawner = std::make_unique<engine::GameObject>("Spawner");
+  auto* cm = spawner->AddComponent<CharacterManager>();
+  cm->gameController = gc;
+  world.Adopt(std::move(spawner));
+  cm->ConnectToMatch(*p);
+  controls_->SetPlayer(p);
   Settle();
   Seconds(5.0f);
   EXPECT_NEAR(group->overlayFill(0), 0.5f, 0.01f);
@@ -185,7 +193,7 @@ TEST_F(Energy, UseSkillCastsAReadySlot) {
   auto* counter = counterObject->AddComponent<DamageCounter>();
   world.Adopt(std::move(counterObject));
   PlayerController* e = AddEnemy();
-  e->SetDamageCounter(counter);
+  e->onSkillUsed.Add([counter] { counter->Counting(); });
   int casts = 0;
   e->OnSkill2Success.Add([&] { ++casts; });
   Settle();

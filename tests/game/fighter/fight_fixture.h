@@ -30,10 +30,10 @@
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
 #include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
-#include "game/skills/ghosting_container.h"
+#include "game/data/game_mod_data.h"
+#include "game/effects/ghosting_container.h"
 #include "game/skills/skill_helper.h"
-#include "game/skills/time_stop.h"
+#include "game/effects/time_stop.h"
 #include "tests/support/fight_ground.h"
 
 namespace tempest::game::testing {
@@ -150,6 +150,8 @@ class FightTest : public ::testing::Test {
       root->AddChild(std::move(slot));
     }
     world.Adopt(std::move(root));
+    fighters_.push_back(pc);
+    if (match_) Enlist(*pc);
     return pc;
   }
 
@@ -166,9 +168,19 @@ class FightTest : public ::testing::Test {
     gc->maxPointX = maxX;
     gc->cameraShaker = shaker;
     gc->gameModeConfig = &modeConfig;
-    o->AddComponent<InputController>()->hasStart = true;
+    auto* controls = o->AddComponent<InputController>();
+    controls->hasStart = true;
     world.Adopt(std::move(o));
+    match_ = gc;
+    controls_ = controls;
+    for (PlayerController* pc : fighters_) Enlist(*pc);
     return gc;
+  }
+
+  // Hands a fighter the match as the spawner does: its arena, the player's controls, the shake.
+  void Enlist(PlayerController& pc) {
+    match_->Enlist(pc);
+    if (pc.currentTypeObject == type_object::PLAYER) pc.controls = controls_;
   }
 
   // Sets an editor field by its content name, as a template would.
@@ -207,6 +219,9 @@ class FightTest : public ::testing::Test {
   FloatValue playerHealth, enemyHealth, maxHealth, playerStamina, enemyStamina, maxStamina, fastMoveCost;
   GameModeConfig modeConfig;
   engine::World world;
+  std::vector<PlayerController*> fighters_;
+  GameController* match_ = nullptr;
+  InputController* controls_ = nullptr;
 };
 
 }  // namespace tempest::game::testing

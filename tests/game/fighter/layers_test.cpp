@@ -1,7 +1,7 @@
 // Physics layers by state, the rays that find opponents, and FindTarget.
-#include "game/fighter/find_target.h"
+#include "game/ai/find_target.h"
 #include "game/fighter/layer_collision_controller.h"
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 #include "game/match/character_manager.h"
 #include "tests/game/fighter/fight_fixture.h"
 

@@ -203,6 +203,7 @@ TEST_F(Locomotion, AnIdlePlayerTurnsTowardTheEnemy) {
   cm->newPlayerController = p;
   cm->newEnemyController = e;
   world.Adopt(std::move(m));
+  AddMatch()->characterManager = cm;
   Settle();
   EXPECT_EQ(p->GetIntDirection(), -1);
   EXPECT_EQ(e->GetIntDirection(), 1);  // the enemy's turning is its AI's work

@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/controls/input_controller.h"
 #include "game/data/game_setting_config.h"
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 #include "game/match/character_manager.h"
 #include "game/match/damage_counter.h"
 #include "game/match/end_game_reward.h"
@@ -138,8 +138,8 @@ class MatchTest : public FightTest {
     CharacterHolder& holder = *cm->characterHolder;
     holder.AddPlayer(player);
     holder.AddEnemy(enemy);
-    player->SetDamageCounter(enemyCounter);
-    enemy->SetDamageCounter(playerCounter);
+    cm->ConnectToMatch(*player);
+    cm->ConnectToMatch(*enemy);
   }
 
   GameState State() const { return gc->state(); }
