@@ -34,8 +34,8 @@ class ObjectTreeReader {
   std::unique_ptr<GameObject> ReadVariant(const Json& base, const Json* root);
   /// Points every Ref read so far at its target: a path of names from one of `roots`.
   void ResolveRefs(const std::vector<GameObject*>& roots);
-  /// Runs the own checks (Component::CheckFields) of every component this file set, once its
-  /// references are resolved.
+  /// Runs each component's own check (Component::CheckFields) on every component this file
+  /// set fields of; call it once the references are resolved.
   void CheckComponents();
 
   /// The object at `path` ("Fighter/Body") under `roots`, or null with `error` set (no such

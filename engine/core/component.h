@@ -14,8 +14,8 @@ class Transform;
 class World;
 class FieldVisitor;   // engine/content: reflection of a component's fields
 class ContentIssues;  // engine/content: where a content file's problems are reported
-class Collider2D;    // engine/physics
-struct Collision2D;  // engine/physics
+class Collider2D;     // engine/physics
+struct Collision2D;   // engine/physics
 
 class Component : public Object {
  public:

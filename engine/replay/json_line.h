@@ -51,6 +51,7 @@ class JsonLine {
   void Element(std::int64_t v);
   void Element(bool v);
   void Element(std::string_view v);
+  void Element(const char* v) { Element(std::string_view(v ? v : "")); }
 
  private:
   void Key(std::string_view key);
