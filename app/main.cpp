@@ -9,6 +9,7 @@
 #include "engine/host/engine_host.h"
 #include "engine/platform/user_paths.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "game/art/game_art.h"
 #include "game/game_content.h"
 #include "game/services/browser_link_service.h"
 #include "game/services/game_services.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   hostOptions.vsync = !o.noVsync;
   hostOptions.seed = o.seed;
   hostOptions.registerContent = tempest::game::RegisterGameContent;
+  hostOptions.registerArt = tempest::game::art::RegisterGameArt;
   if (replay.Wanted()) {
     if (!replay.Load()) return 2;
     replay.Configure(hostOptions);

@@ -1,6 +1,7 @@
 #include "game/game_content.h"
 
 #include "game/ai/ai_types.h"
+#include "game/art/game_art.h"
 #include "game/audio/audio_types.h"
 #include "game/camera/camera_types.h"
 #include "game/controls/controls_types.h"
@@ -22,6 +23,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterAudioTypes(registry);
   RegisterMatchTypes(registry);
+  art::RegisterArtContent(registry);
 }
 
 }  // namespace tempest::game

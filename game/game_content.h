@@ -5,7 +5,8 @@
 
 namespace tempest::game {
 
-/// Registers the types of game/data, effects, fighter, skills, ai, controls, camera, audio and match.
+/// Registers the types of game/data, effects, fighter, skills, ai, controls, camera, audio and
+/// match, and the checks of the art files.
 void RegisterGameContent(engine::ContentRegistry& registry);
 
 }  // namespace tempest::game

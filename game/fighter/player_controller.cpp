@@ -135,10 +135,7 @@ void PlayerController::Update() {
     default:
       break;
   }
-  if (currentComboTime > 0.0f) {
-    currentComboTime -= dt;
-    if (currentComboTime <= 0.0f) currentTypeAtk = 0;
-  }
+  combo_.Tick(dt);
   ProcessInput();
   if (isDoingCombo) Attack();
   if (currentState != State::DEFEND) {

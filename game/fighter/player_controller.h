@@ -17,6 +17,8 @@
 #include "game/data/character_data_config.h"
 #include "game/data/shared_values.h"
 #include "game/fighter/abstract_character_controler.h"
+#include "game/fighter/combo.h"
+#include "game/fighter/hit_rules.h"
 #include "game/fighter/type_object.h"
 #include "game/support/callback.h"
 
@@ -263,8 +265,8 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   glm::vec2 RayOrigin() const;
 
   // Read-only views of run-time state, for the HUD, tools and tests.
-  std::int32_t nextComboStep() const { return currentTypeAtk; }
-  float comboTimeLeft() const { return currentComboTime; }
+  std::int32_t nextComboStep() const { return combo_.step(); }
+  float comboTimeLeft() const { return combo_.timeLeft(); }
   std::int32_t jumpsSinceLanding() const { return currentNumJump; }
   float dashTimeInState() const { return timeInState; }
   const std::vector<engine::RaycastHit2D>& lastHits() const { return hits; }
@@ -304,10 +306,19 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   engine::Routine ReturnIdleAfterAttackRoutine();
 
   // Hits.
+  struct Hit {
+    HitKind kind;
+    float damage = 0.0f;
+    glm::vec2 force{0.0f};  // a throw's or a seize's own force
+    bool pushBack = false;  // a light hit pushes back
+    float stunTime = 0.0f;  // a timed stun's length
+  };
+  /// The hit rules decide whether the hit is taken and how the fighter reacts; it reacts.
+  void TakeHit(const Hit& hit);
+  void React(HitReaction reaction, const Hit& hit);
+  FighterCondition Condition() const;
   void DecreaseHealth(float damage);
   void ProcessWhenDie();
-  void ProcessPhysicGetLightAttack(bool isPushBackward);
-  void ProcessPhysicGetStrongAttack();
   /// Tells whoever listens (the AI) that a hit stunned or threw the fighter.
   void AIGetDamage();
   void PushBackwards(float force);
@@ -325,8 +336,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   float Delay = 0.1f;
   std::int32_t RestoreSpeed = 10;
   float ChangeTime = 0.05f;
-  std::int32_t currentTypeAtk = 0;
-  float currentComboTime = 0.0f;
+  Combo combo_;  // the chain of blows: the next step and its window
   float currentTimeToIdle = 0.0f;
   std::int32_t currentNumJump = 0;
   engine::Ref<PushForward> pushForward;

@@ -39,15 +39,11 @@ void PlayerController::Attack() {
   if (PushForward* push = pushForward.get()) push->StartPush();
   EnableGhostEffect();
   unGetDamageWhileLying = false;
-  currentComboTime = MAX_COMBO_TIME;
+  const Combo::Blow blow = combo_.Next(maxTypeAtk, MAX_COMBO_TIME);
   currentState = State::ATTACKING;
-  currentAtkDamage = DamageAt(attackDamages, currentTypeAtk, gameObject().name(), "attackDamages");
-  Play("Attack" + std::to_string(currentTypeAtk + 1));
-  ++currentTypeAtk;
-  if (currentTypeAtk >= maxTypeAtk) {
-    currentTypeAtk = 0;
-    onComboEnded.Invoke();
-  }
+  currentAtkDamage = DamageAt(attackDamages, blow.step, gameObject().name(), "attackDamages");
+  Play("Attack" + std::to_string(blow.step + 1));
+  if (blow.last) onComboEnded.Invoke();
 }
 
 void PlayerController::JumpAttack() {

@@ -1,8 +1,8 @@
-#include "engine/render/art/skeleton.h"
+#include "game/art/skeleton.h"
 
 #include <algorithm>
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
 namespace {
 
 constexpr float kDeg = 3.14159265f / 180.0f;
@@ -100,4 +100,4 @@ SkeletonPose Solve(const Pose& pose, const Proportions& b) {
   return s;
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

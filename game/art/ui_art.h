@@ -3,11 +3,15 @@
 // selection portraits. Stretchable pieces keep their corners within the border noted below.
 #include "engine/render/art/art_color.h"
 #include "engine/render/art/canvas.h"
-#include "engine/render/art/figure_look.h"
 #include "engine/render/art/image.h"
-#include "engine/render/art/pose.h"
+#include "game/art/figure_look.h"
+#include "game/art/pose.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using engine::art::Canvas;
+using engine::art::Color;
+using engine::art::Image;
 
 class UiArt {
  public:
@@ -42,4 +46,4 @@ class UiArt {
   Canvas canvas_;
 };
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

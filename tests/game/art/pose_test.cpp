@@ -1,4 +1,4 @@
-#include "engine/render/art/pose.h"
+#include "game/art/pose.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 
 #include "engine/core/log.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
 namespace {
+
+using engine::LogRing;
 
 const std::string kPoses = std::string(TEMPEST_SOURCE_DIR) + "/assets/art/poses.json";
 
@@ -76,4 +78,4 @@ TEST_F(PoseLibraryTest, ReloadKeepsGoodPosesAndReplacesWholeStates) {
 }
 
 }  // namespace
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -8,7 +8,11 @@
 #include "engine/render/art/canvas.h"
 #include "engine/render/art/image.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using engine::art::Canvas;
+using engine::art::Color;
+using engine::art::Image;
 
 enum class Icon : std::uint8_t {
   Attack, Jump, Defend, Charge, Teleport, Dash, Close, Pause, Play, Settings, Sound, Music, Back
@@ -42,4 +46,4 @@ class IconArt {
   Canvas canvas_;
 };
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -1,4 +1,4 @@
-#include "engine/render/art/contact_sheet.h"
+#include "game/art/contact_sheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,10 @@
 #include <stb/stb_easy_font.h>
 #pragma GCC diagnostic pop
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using namespace engine::art;
+
 namespace {
 
 constexpr int kSheetWidth = 2400;
@@ -65,13 +68,13 @@ struct Sheet {
 bool WritePng(const Image& image, const std::string& pngPath) {
   if (image.empty() ||
       !stbi_write_png(pngPath.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
-    Log("Art: could not write PNG " + pngPath);
+    engine::Log("Art: could not write PNG " + pngPath);
     return false;
   }
   return true;
 }
 
-bool WriteContactSheet(const std::map<std::string, Image>& images, const std::string& pngPath) {
+bool WriteContactSheet(const engine::art::ArtLibrary::ImageMap& images, const std::string& pngPath) {
   struct Cell {
     const std::string* name;
     const Image* image;
@@ -133,4 +136,4 @@ bool WriteContactSheet(const std::map<std::string, Image>& images, const std::st
   return WritePng(out, pngPath);
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -1,9 +1,12 @@
-#include "engine/render/art/icon_art.h"
+#include "game/art/icon_art.h"
 
 #include <cmath>
 #include <vector>
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using namespace engine::art;
+
 namespace {
 
 using glm::vec2;
@@ -244,4 +247,4 @@ Image IconArt::Skill(int n, const Color& aura) {
   return End();
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/render/art/art_color.h"
-#include "engine/render/art/skeleton.h"
+#include "game/art/skeleton.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using engine::art::Color;
+using engine::art::Hex;
 
 enum class HairStyle : std::uint8_t { Spiky, Long, Short };
 
@@ -42,4 +45,4 @@ std::vector<CharacterLook> LoadLooks(const std::filesystem::path& path);
 /// The same from text; `source` names it in log lines.
 std::vector<CharacterLook> ParseLooks(std::string_view text, std::string_view source);
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

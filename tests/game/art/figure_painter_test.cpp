@@ -1,11 +1,13 @@
-#include "engine/render/art/figure_painter.h"
+#include "game/art/figure_painter.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/render/art/skeleton.h"
+#include "game/art/skeleton.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
 namespace {
+
+using engine::art::UnpackRgba;
 
 // Where a world point of the figure lands in its image.
 glm::ivec2 ImagePixel(const Image& img, glm::vec2 world) {
@@ -60,4 +62,4 @@ TEST(FigurePainter, AuraWidensTheFrame) {
 }
 
 }  // namespace
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

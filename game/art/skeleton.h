@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/art/pose.h"
+#include "game/art/pose.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
 
 enum class Build : std::uint8_t { Slim, Normal, Heavy };
 
@@ -49,4 +49,4 @@ SkeletonPose Solve(const Pose& pose, const Proportions& body);
 /// A unit vector for an absolute bone angle in radians: 0 down, positive toward the front.
 inline glm::vec2 BoneDir(float angle) { return {glm::sin(angle), -glm::cos(angle)}; }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -7,7 +7,11 @@
 #include "engine/render/art/canvas.h"
 #include "engine/render/art/image.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using engine::art::Canvas;
+using engine::art::Color;
+using engine::art::Image;
 
 class EffectArt {
  public:
@@ -63,4 +67,4 @@ class EffectArt {
   float scale_ = 1.0f;
 };
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -1,4 +1,4 @@
-#include "engine/render/art/figure_look.h"
+#include "game/art/figure_look.h"
 
 #include <cctype>
 #include <fstream>
@@ -9,7 +9,10 @@
 
 #include "engine/core/log.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using namespace engine::art;
+
 namespace {
 
 using Json = nlohmann::json;
@@ -32,7 +35,7 @@ std::vector<CharacterLook> ParseLooks(std::string_view text, std::string_view so
   const std::string src(source);
   const Json doc = Json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("looks") || !doc["looks"].is_array()) {
-    Log("Art: " + src + ": expected {\"looks\": [...]} in valid JSON; using the built-in look");
+    engine::Log("Art: " + src + ": expected {\"looks\": [...]} in valid JSON; using the built-in look");
     return BuiltIn();
   }
   std::vector<CharacterLook> out;
@@ -42,12 +45,12 @@ std::vector<CharacterLook> ParseLooks(std::string_view text, std::string_view so
     const std::string at = "/looks/" + std::to_string(i);
     const Json& j = list[i];
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string() || !GoodName(j["name"].get<std::string>())) {
-      Log("Art: " + src + ": " + at + "/name: expected a name of letters, digits, '_' or '-'; look skipped");
+      engine::Log("Art: " + src + ": " + at + "/name: expected a name of letters, digits, '_' or '-'; look skipped");
       continue;
     }
     CharacterLook cl{j["name"].get<std::string>(), FigureLook{}};
     if (!names.insert(cl.name).second) {
-      Log("Art: " + src + ": " + at + "/name: \"" + cl.name + "\" is used twice; look skipped");
+      engine::Log("Art: " + src + ": " + at + "/name: \"" + cl.name + "\" is used twice; look skipped");
       continue;
     }
     FigureLook& l = cl.look;
@@ -62,27 +65,27 @@ std::vector<CharacterLook> ParseLooks(std::string_view text, std::string_view so
         if (key != ck) continue;
         known = true;
         if (!value.is_string() || !ParseHexColor(value.get<std::string>(), *cp))
-          Log("Art: " + src + ": " + k + ": expected a colour \"#rrggbb\"; default kept");
+          engine::Log("Art: " + src + ": " + k + ": expected a colour \"#rrggbb\"; default kept");
       }
       if (key == "hairStyle") {
         known = true;
         if (value == "spiky") l.hairStyle = HairStyle::Spiky;
         else if (value == "long") l.hairStyle = HairStyle::Long;
         else if (value == "short") l.hairStyle = HairStyle::Short;
-        else Log("Art: " + src + ": " + k + ": expected \"spiky\", \"long\" or \"short\"; default kept");
+        else engine::Log("Art: " + src + ": " + k + ": expected \"spiky\", \"long\" or \"short\"; default kept");
       } else if (key == "build") {
         known = true;
         if (value == "slim") l.build = Build::Slim;
         else if (value == "normal") l.build = Build::Normal;
         else if (value == "heavy") l.build = Build::Heavy;
-        else Log("Art: " + src + ": " + k + ": expected \"slim\", \"normal\" or \"heavy\"; default kept");
+        else engine::Log("Art: " + src + ": " + k + ": expected \"slim\", \"normal\" or \"heavy\"; default kept");
       }
-      if (!known) Log("Art: " + src + ": " + k + ": unknown field ignored");
+      if (!known) engine::Log("Art: " + src + ": " + k + ": unknown field ignored");
     }
     out.push_back(std::move(cl));
   }
   if (out.empty()) {
-    Log("Art: " + src + ": no usable look; using the built-in look");
+    engine::Log("Art: " + src + ": no usable look; using the built-in look");
     return BuiltIn();
   }
   return out;
@@ -91,7 +94,7 @@ std::vector<CharacterLook> ParseLooks(std::string_view text, std::string_view so
 std::vector<CharacterLook> LoadLooks(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Log("Art: cannot read looks file " + path.string() + "; using the built-in look");
+    engine::Log("Art: cannot read looks file " + path.string() + "; using the built-in look");
     return BuiltIn();
   }
   std::ostringstream text;
@@ -99,4 +102,4 @@ std::vector<CharacterLook> LoadLooks(const std::filesystem::path& path) {
   return ParseLooks(text.str(), path.string());
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
 
 enum class HandShape : std::uint8_t { Fist, Open, Palm };
 enum class Face : std::uint8_t { Normal, Shout, Hurt, Closed };
@@ -71,4 +71,4 @@ class PoseLibrary {
   std::set<std::string> standIns_;  // states that only have the standing fallback
 };
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -1,4 +1,4 @@
-#include "engine/render/art/pose.h"
+#include "game/art/pose.h"
 
 #include <array>
 #include <fstream>
@@ -10,7 +10,7 @@
 
 #include "engine/core/log.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -103,7 +103,7 @@ Pose PoseLibrary::Standing() {
 bool PoseLibrary::LoadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Log("Art: cannot read pose file " + path.string() + "; keeping the poses already loaded");
+    engine::Log("Art: cannot read pose file " + path.string() + "; keeping the poses already loaded");
     return false;
   }
   std::ostringstream text;
@@ -115,11 +115,11 @@ bool PoseLibrary::LoadText(std::string_view text, std::string_view source) {
   const std::string src(source);
   Json doc = Json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
-    Log("Art: " + src + ": malformed JSON; keeping the poses already loaded");
+    engine::Log("Art: " + src + ": malformed JSON; keeping the poses already loaded");
     return false;
   }
   if (!doc.is_object() || !doc.contains("states") || !doc["states"].is_object()) {
-    Log("Art: " + src + ": /states: expected an object of state name to frame list");
+    engine::Log("Art: " + src + ": /states: expected an object of state name to frame list");
     return false;
   }
   bool clean = true;
@@ -127,7 +127,7 @@ bool PoseLibrary::LoadText(std::string_view text, std::string_view source) {
   for (const auto& [state, list] : doc["states"].items()) {
     const std::string at = "/states/" + state;
     if (!list.is_array() || list.empty() || list.size() > kMaxFramesPerState) {
-      Log("Art: " + src + ": " + at + ": expected a list of 1 to " + std::to_string(kMaxFramesPerState) + " frames");
+      engine::Log("Art: " + src + ": " + at + ": expected a list of 1 to " + std::to_string(kMaxFramesPerState) + " frames");
       clean = false;
       continue;
     }
@@ -146,7 +146,7 @@ bool PoseLibrary::LoadText(std::string_view text, std::string_view source) {
         }
         ReadFrame(f, frameAt, pose);
       } catch (const BadField& e) {
-        Log("Art: " + src + ": " + e.what() + "; frame " + name + " stands instead");
+        engine::Log("Art: " + src + ": " + e.what() + "; frame " + name + " stands instead");
         clean = false;
         pose = Standing();
       }
@@ -174,7 +174,7 @@ void PoseLibrary::FillMissingStates(std::string_view source) {
       standIns_.insert(std::string(state));
     }
     if (!source.empty() && standIns_.count(std::string(state)))
-      Log("Art: " + std::string(source) + ": no frames for state " + std::string(state) + "; it stands");
+      engine::Log("Art: " + std::string(source) + ": no frames for state " + std::string(state) + "; it stands");
   }
 }
 
@@ -182,7 +182,7 @@ const Pose& PoseLibrary::Frame(std::string_view frameName) const {
   static const Pose standing = Standing();
   auto it = frames_.find(frameName);
   if (it != frames_.end()) return it->second;
-  Log("Art: no pose frame " + std::string(frameName) + "; standing instead");
+  engine::Log("Art: no pose frame " + std::string(frameName) + "; standing instead");
   return standing;
 }
 
@@ -192,4 +192,4 @@ int PoseLibrary::FrameCount(std::string_view state) const {
   return n;
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -1,4 +1,4 @@
-#include "engine/render/art/stage_art.h"
+#include "game/art/stage_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,10 @@
 
 #include "engine/core/random.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using namespace engine::art;
+
 namespace {
 
 using glm::vec2;
@@ -31,7 +34,7 @@ float WrapDelta(float a, float b, float width) {
 
 // Rolling ridge: whole sine periods across the strip, so it repeats seamlessly.
 float Ridge(float x, float width, std::uint32_t seed, float amplitude) {
-  Random r(seed);
+  engine::Random r(seed);
   float h = 0.0f;
   for (int k = 1; k <= 4; ++k) {
     const float freq = static_cast<float>(k * 2 + r.Range(0, 2));
@@ -55,7 +58,7 @@ void Inked(Canvas& c, const Shape& s, const Paint& p, float ink = 1.6f) {
 
 // ---- sky -----------------------------------------------------------------------------------
 
-void Clouds(Canvas& c, const StageLook& l, Random& rnd) {
+void Clouds(Canvas& c, const StageLook& l, engine::Random& rnd) {
   const float w = 640.0f, h = 360.0f;  // the sky's drawing size
   for (int i = 0; i < l.cloudCount; ++i) {
     const vec2 at(rnd.Range(0.0f, w), rnd.Range(0.1f, 0.62f) * h);
@@ -94,55 +97,6 @@ void Clouds(Canvas& c, const StageLook& l, Random& rnd) {
 
 }  // namespace
 
-std::vector<StageLook> DefaultStages() {
-  std::vector<StageLook> s(4);
-  StageLook& w = s[0];
-  w.name = "Rocky Wasteland";
-  w.scenery = Scenery::Wasteland;
-  w.skyTop = Hex("#3a2a6e"), w.skyMid = Hex("#d9607a"), w.skyHorizon = Hex("#ffb870");
-  w.body = SkyBody::Sun, w.bodyColor = Hex("#fff2c4"), w.bodyGlow = Hex("#ffb25e"), w.bodyAt = {0.68f, 0.66f}, w.bodyRadius = 0.12f;
-  w.clouds = CloudKind::Streaks, w.cloudLit = Hex("#ffc09a"), w.cloudShade = Hex("#b8587a"), w.cloudCount = 9;
-  w.farBack = Hex("#a4587a"), w.farFront = Hex("#6e3a5e"), w.haze = Hex("#ffa070");
-  w.midBase = Hex("#9a5238"), w.midShade = Hex("#4e2432"), w.midLight = Hex("#ffc27a"), w.accent = Hex("#ffb060");
-  w.groundTop = Hex("#d88a52"), w.groundBody = Hex("#a65a36"), w.groundDeep = Hex("#5e2e26"), w.groundLine = Hex("#5a2a20");
-  w.seed = 3;
-
-  StageLook& t = s[1];
-  t.name = "Sky Temple";
-  t.scenery = Scenery::Temple;
-  t.skyTop = Hex("#1f5fd0"), t.skyMid = Hex("#5aa6f2"), t.skyHorizon = Hex("#d6eeff");
-  t.body = SkyBody::Sun, t.bodyColor = Hex("#ffffff"), t.bodyGlow = Hex("#fff4c8"), t.bodyAt = {0.2f, 0.18f}, t.bodyRadius = 0.07f;
-  t.clouds = CloudKind::Puffs, t.cloudLit = Hex("#ffffff"), t.cloudShade = Hex("#b4cdee"), t.cloudCount = 6;
-  t.farBack = Hex("#a9c6ea"), t.farFront = Hex("#86a9d8"), t.haze = Hex("#e4f2ff");
-  t.midBase = Hex("#c8c2b8"), t.midShade = Hex("#7a7f95"), t.midLight = Hex("#ffffff"), t.accent = Hex("#d8402e");
-  t.groundTop = Hex("#f0ece2"), t.groundBody = Hex("#c9c3b6"), t.groundDeep = Hex("#8a8696"), t.groundLine = Hex("#8e8a90");
-  t.seed = 7;
-
-  StageLook& c = s[2];
-  c.name = "Night City";
-  c.scenery = Scenery::City;
-  c.skyTop = Hex("#05081c"), c.skyMid = Hex("#181246"), c.skyHorizon = Hex("#55217a");
-  c.body = SkyBody::Moon, c.bodyColor = Hex("#eef0ff"), c.bodyGlow = Hex("#8a9cff"), c.bodyAt = {0.78f, 0.2f}, c.bodyRadius = 0.075f;
-  c.clouds = CloudKind::Streaks, c.cloudLit = Hex("#3a2f70"), c.cloudShade = Hex("#1a1440"), c.cloudCount = 4;
-  c.stars = true;
-  c.farBack = Hex("#1c1a44"), c.farFront = Hex("#121030"), c.haze = Hex("#5a2a88");
-  c.midBase = Hex("#16162c"), c.midShade = Hex("#0c0c1a"), c.midLight = Hex("#6a5ab8"), c.accent = Hex("#ff3caa");
-  c.groundTop = Hex("#4a4a5e"), c.groundBody = Hex("#22222e"), c.groundDeep = Hex("#121218"), c.groundLine = Hex("#e8c040");
-  c.seed = 11;
-
-  StageLook& v = s[3];
-  v.name = "Volcano";
-  v.scenery = Scenery::Volcano;
-  v.skyTop = Hex("#160406"), v.skyMid = Hex("#5c1010"), v.skyHorizon = Hex("#ff6a20");
-  v.body = SkyBody::None;
-  v.clouds = CloudKind::Smoke, v.cloudLit = Hex("#a0301c"), v.cloudShade = Hex("#2a1212"), v.cloudCount = 7;
-  v.farBack = Hex("#4a1616"), v.farFront = Hex("#2a0e0e"), v.haze = Hex("#ff5018");
-  v.midBase = Hex("#2a1616"), v.midShade = Hex("#120808"), v.midLight = Hex("#ff6a30"), v.accent = Hex("#ff8a1a");
-  v.groundTop = Hex("#4a2a26"), v.groundBody = Hex("#2a1818"), v.groundDeep = Hex("#140a0a"), v.groundLine = Hex("#ff7a1a");
-  v.seed = 13;
-  return s;
-}
-
 Canvas& StageArt::Begin(int w, int h) {
   canvas_.Reuse(w, h);
   return canvas_;
@@ -153,7 +107,7 @@ Image StageArt::Sky(const StageLook& l) {
   // Shapes below are sized for a 640 x 360 sky.
   c.SetView({0.0f, 0.0f}, static_cast<float>(kSkyH) / 360.0f, false);
   const float w = 640.0f, h = 360.0f;
-  Random rnd(l.seed * 101u);
+  engine::Random rnd(l.seed * 101u);
   c.FillAll(Paint::Linear3({0, 0}, l.skyTop, 0.55f, l.skyMid, {0, h}, l.skyHorizon));
   if (l.stars) {
     for (int i = 0; i < 110; ++i) {
@@ -195,7 +149,7 @@ Image StageArt::Sky(const StageLook& l) {
 Image StageArt::Far(const StageLook& l) {
   Canvas& c = Begin(kFarW, kFarH);
   const float w = kFarW, h = kFarH;
-  Random rnd(l.seed * 31u);
+  engine::Random rnd(l.seed * 31u);
   heights_.assign(kFarW, h);
   auto fillRange = [&](const Color& top, float fade) {
     c.FillBelow(heights_, Paint::Linear({0, h * 0.3f}, top, {0, h}, Mix(top, l.haze, fade)));
@@ -317,7 +271,7 @@ Image StageArt::Far(const StageLook& l) {
 Image StageArt::Mid(const StageLook& l) {
   Canvas& c = Begin(kMidW, kMidH);
   const float w = kMidW, h = kMidH;
-  Random rnd(l.seed * 57u);
+  engine::Random rnd(l.seed * 57u);
   switch (l.scenery) {
     case Scenery::Wasteland: {
       // Rock spires lit by the low sun on their right, with boulders at their feet.
@@ -453,7 +407,7 @@ Image StageArt::Ground(const StageLook& l) {
   Canvas& c = Begin(kGroundW, kGroundH);
   const float w = kGroundW, h = kGroundH;
   constexpr float lip = 14.0f;  // the walking surface seen from the side
-  Random rnd(l.seed * 77u);
+  engine::Random rnd(l.seed * 77u);
   c.FillAll(Paint::Linear({0, lip}, l.groundBody, {0, h}, l.groundDeep));
   c.Fill(Shape::RoundRect({-4.0f, 0.0f}, {w + 4.0f, lip}, 0.0f), Paint::Linear({0, 0}, Lighten(l.groundTop, 0.2f), {0, lip}, l.groundTop));
   c.Fill(Shape::Line({-4.0f, lip}, {w + 4.0f, lip}, 2.0f), Paint::Solid(WithAlpha(kInk, 0.6f)));
@@ -521,4 +475,4 @@ Image StageArt::Ground(const StageLook& l) {
   return img;
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -1,10 +1,13 @@
-#include "engine/render/art/ui_art.h"
+#include "game/art/ui_art.h"
 
 #include <cmath>
 
-#include "engine/render/art/figure_painter.h"
+#include "game/art/figure_painter.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using namespace engine::art;
+
 namespace {
 
 using glm::vec2;
@@ -131,4 +134,4 @@ Image UiArt::Portrait(const FigureLook& look, const Pose& pose) {
   return End();
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -1,4 +1,4 @@
-#include "engine/render/art/effect_art.h"
+#include "game/art/effect_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,10 @@
 
 #include "engine/core/random.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using namespace engine::art;
+
 namespace {
 
 using glm::vec2;
@@ -17,7 +20,7 @@ const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 vec2 Polar(float angle, float r) { return {std::cos(angle) * r, std::sin(angle) * r}; }
 
 // A star of `points` spikes alternating between the outer and inner radius.
-Shape Star(vec2 c, int points, float outer, float inner, float turn, Random& rnd, float jitter) {
+Shape Star(vec2 c, int points, float outer, float inner, float turn, engine::Random& rnd, float jitter) {
   std::vector<vec2> pts;
   for (int i = 0; i < points * 2; ++i) {
     const float a = turn + kPi * static_cast<float>(i) / static_cast<float>(points);
@@ -44,7 +47,7 @@ Image EffectArt::End(vec2 pivotPx, bool crop) { return canvas_.ToImage(pivotPx *
 
 Image EffectArt::HitSpark(int frame, const Color& color) {
   Canvas& c = Begin(128, 128, {64, 64});
-  Random rnd(11u + static_cast<unsigned>(frame) * 7u);
+  engine::Random rnd(11u + static_cast<unsigned>(frame) * 7u);
   const float t = static_cast<float>(std::clamp(frame, 0, kHitSparkFrames - 1)) / (kHitSparkFrames - 1);
   const float fade = 1.0f - t * 0.75f;
   const float size = 0.32f + 0.28f * std::sqrt(t);
@@ -70,7 +73,7 @@ Image EffectArt::HitSpark(int frame, const Color& color) {
 
 Image EffectArt::DustPuff(int frame) {
   Canvas& c = Begin(176, 120, {88, 110});
-  Random rnd(5u);
+  engine::Random rnd(5u);
   const float t = static_cast<float>(std::clamp(frame, 0, kDustFrames - 1)) / (kDustFrames - 1);
   const float alpha = 1.0f - t * t * 0.85f;
   const Color base = Hex("#e2d0b0"), shade = Hex("#a08f84");
@@ -88,7 +91,7 @@ Image EffectArt::DustPuff(int frame) {
 
 Image EffectArt::Explosion(int frame) {
   Canvas& c = Begin(224, 224, {112, 112});
-  Random rnd(23u);
+  engine::Random rnd(23u);
   const int f = std::clamp(frame, 0, kExplosionFrames - 1);
   const float t = static_cast<float>(f) / (kExplosionFrames - 1);
   const Color fire = Hex("#ff8a1e"), hot = Hex("#fff2a0"), smoke = Hex("#4a3a3a");
@@ -169,7 +172,7 @@ Image EffectArt::BeamHead(const Color& color) {
   Canvas& c = Begin(160, 160, {40, 80});
   BeamProfile(-0.6f, 0.5f, color, 0.0f);
   const vec2 ctr(0.5f, 0.0f);
-  Random rnd(3u);
+  engine::Random rnd(3u);
   c.Glow(Shape::Circle(ctr, 0.42f), WithAlpha(color, 0.6f), 0.3f);
   c.Fill(Star(ctr, 9, 0.62f, 0.38f, 0.0f, rnd, 0.25f), Paint::Radial(ctr, 0.62f, Hot(color, 0.6f), WithAlpha(color, 0.5f)),
          Blend::Add);
@@ -183,7 +186,7 @@ Image EffectArt::BeamTail(const Color& color) {
   BeamProfile(0.0f, 1.2f, color, 0.0f);
   c.Glow(Shape::Circle({0, 0}, 0.32f), WithAlpha(color, 0.7f), 0.25f);
   c.Fill(Shape::Circle({0, 0}, 0.34f), Paint::Radial({0, 0}, 0.34f, kWhite, WithAlpha(Hot(color, 0.4f), 0.9f)));
-  Random rnd(9u);
+  engine::Random rnd(9u);
   c.Fill(Star({0, 0}, 6, 0.48f, 0.2f, 0.3f, rnd, 0.3f), Paint::Solid(WithAlpha(Hot(color, 0.7f), 0.5f)), Blend::Add);
   return End({40, 64});
 }
@@ -232,7 +235,7 @@ Image EffectArt::SpeedLines() {
   // A screen overlay, 640x360 stretched over the view; drawn in pixels.
   Canvas& c = Begin(640, 360, {320, 180});
   c.SetView({320, 180}, 1.0f, true);
-  Random rnd(17u);
+  engine::Random rnd(17u);
   for (int i = 0; i < 110; ++i) {
     const float a = rnd.Range(0.0f, 2.0f * kPi);
     const float w = rnd.Range(0.003f, 0.018f);
@@ -252,7 +255,7 @@ Image EffectArt::SpeedLines() {
 namespace {
 
 // The outline of a flame around a body: full at the hips, tapering into tongues overhead.
-Shape FlameShape(float width, float height, int tongues, Random& rnd) {
+Shape FlameShape(float width, float height, int tongues, engine::Random& rnd) {
   std::vector<vec2> pts;
   pts.push_back({-width * 0.7f, 0.0f});
   pts.push_back({width * 0.7f, 0.0f});
@@ -273,7 +276,7 @@ Shape FlameShape(float width, float height, int tongues, Random& rnd) {
 
 Image EffectArt::AuraFlame(int frame, const Color& color) {
   Canvas& c = Begin(240, 320, {120, 300}, kSoftScale);
-  Random rnd(31u + static_cast<unsigned>(frame) * 13u);
+  engine::Random rnd(31u + static_cast<unsigned>(frame) * 13u);
   c.Glow(Shape::Ellipse({0, 1.1f}, {0.5f, 1.05f}), WithAlpha(color, 0.3f), 0.3f);
   c.Fill(FlameShape(0.78f, 3.0f, 5, rnd), Paint::Linear({0, 0.3f}, WithAlpha(color, 0.55f), {0, 3.0f}, WithAlpha(color, 0.05f)),
          Blend::Add);
@@ -286,7 +289,7 @@ Image EffectArt::AuraFlame(int frame, const Color& color) {
 
 Image EffectArt::TeleportFlash(int frame, const Color& color) {
   Canvas& c = Begin(160, 256, {80, 236}, kSoftScale);
-  Random rnd(41u + static_cast<unsigned>(frame));
+  engine::Random rnd(41u + static_cast<unsigned>(frame));
   const float t = static_cast<float>(std::clamp(frame, 0, kTeleportFrames - 1)) / (kTeleportFrames - 1);
   const float fade = 1.0f - 0.7f * t;
   const float w = 0.32f * (1.0f - t) + 0.03f;
@@ -313,4 +316,4 @@ Image EffectArt::GroundShadow() {
   return End({80, 20}, false);
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

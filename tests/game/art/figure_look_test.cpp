@@ -1,4 +1,4 @@
-#include "engine/render/art/figure_look.h"
+#include "game/art/figure_look.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/render/art/image.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
 namespace {
+
+using engine::LogRing;
+using engine::art::PackRgba;
 
 class FigureLookTest : public ::testing::Test {
  protected:
@@ -62,4 +65,4 @@ TEST_F(FigureLookTest, BadLooksAreLoggedAndFallBack) {
 }
 
 }  // namespace
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

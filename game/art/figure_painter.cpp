@@ -1,11 +1,14 @@
-#include "engine/render/art/figure_painter.h"
+#include "game/art/figure_painter.h"
 
 #include <cmath>
 #include <vector>
 
-#include "engine/render/art/skeleton.h"
+#include "game/art/skeleton.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using namespace engine::art;
+
 namespace {
 
 using glm::vec2;
@@ -367,4 +370,4 @@ Image FigurePainter::Render(const FigureLook& look, const Pose& pose, const Figu
   return canvas_.ToImage(ground, true, options.pixelsPerUnit);
 }
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art

@@ -6,11 +6,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/art/canvas.h"
-#include "engine/render/art/figure_look.h"
 #include "engine/render/art/image.h"
-#include "engine/render/art/pose.h"
+#include "game/art/figure_look.h"
+#include "game/art/pose.h"
 
-namespace tempest::engine::art {
+namespace tempest::game::art {
+
+using engine::art::Canvas;
+using engine::art::Image;
 
 struct FigureOptions {
   // 90 px per unit makes a standing fighter about 180 px tall: crisp on a 1280x720 window
@@ -33,4 +36,4 @@ class FigurePainter {
   Canvas canvas_;  // kept between frames so rendering many frames allocates once
 };
 
-}  // namespace tempest::engine::art
+}  // namespace tempest::game::art
