@@ -46,12 +46,13 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   /// When set, a contact hit spawns this effect at the target and removes the object.
   engine::TemplateRef explosionEffectPrefab;
 
+  /// A held object starts flying (balls); the others ignore it.
+  virtual void ChangeToMove() {}
+  /// True once a held object flies; the others never report moving.
+  virtual bool IsMoving() const { return false; }
+
   /// Every enabled skill object of every world, oldest first.
   static const std::vector<SkillObjectMareth*>& Enabled() { return enabled_; }
-
-  /// A held object starts flying; a plain projectile ignores it.
-  virtual void ChangeToMove() {}
-  virtual bool IsMoving() const { return false; }
 
   /// Area hits on every enemy fighter inside the object's box or circle collider, each fighter
   /// once per cast however many colliders it owns. Animation events, 0 or 1.
