@@ -164,7 +164,8 @@ void OverlapsOfCircle(const engine::GameObject& o, std::vector<engine::Collider2
   out.clear();
   const engine::CircleCollider2D* circle = o.GetComponent<engine::CircleCollider2D>();
   if (!circle) return engine::Log(o.name() + ": a circle cast needs a CircleCollider2D");
-  engine::Physics2D::OverlapCircleAll(circle->bounds().center, circle->worldRadius(), engine::Physics2D::AllLayers, out);
+  engine::Physics2D::OverlapCircleAll(circle->bounds().center, circle->worldRadius(), engine::Physics2D::AllLayers,
+                                      out);
 }
 }  // namespace
 

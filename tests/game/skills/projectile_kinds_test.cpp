@@ -29,7 +29,8 @@ TEST(ProjectileKinds, ContactShotsHitOnceThenBurstStopOrFlyOn) {
   };
   const Case cases[] = {
       {"a mini blast bursts with a light hit", "MiniBlast", shot, "light 3", false, "", 2},
-      {"a one-hit shot hits as its template says and flies on", "SkillObjectMarethOneHit", shot, "strong 3", true, "Fly", 1},
+      {"a one-hit shot hits as its template says and flies on", "SkillObjectMarethOneHit", shot, "strong 3", true, "Fly",
+       1},
       {"a one-hit shot that is destroyed on hit", "SkillObjectMarethOneHit", with({{"isDestroyOnHit", true}}),
        "strong 3", false, "", 1},
       {"a one-hit shot with an explosion stops on a light hit", "SkillObjectMarethOneHit",

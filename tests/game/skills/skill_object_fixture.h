@@ -165,7 +165,9 @@ class SkillFight {
   void Settle() { Frames(2); }
 
   static int Facing(const PlayerController& pc) { return pc.GetIntDirection(); }
-  static std::string Playing(const SkillObjectMareth& s) { return s.GetComponent<engine::Animator>()->GetCurrentStateName(); }
+  static std::string Playing(const SkillObjectMareth& s) {
+    return s.GetComponent<engine::Animator>()->GetCurrentStateName();
+  }
 
   engine::ContentRegistry registry;
   FloatValue maxHealth, maxStamina;

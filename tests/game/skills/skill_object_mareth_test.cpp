@@ -90,7 +90,10 @@ TEST_F(SkillObjectTest, ATouchSetsTheExplosionOffAndTheExplosionsCastDealsTheDam
   TargetFighter* enemy = AddFighter(type_object::ENEMY, 2.0f, true);
   Settle();
   auto* s = AddSkill({.at = {0.0f, 1.0f},
-                      .fields = {{"damage", 6}, {"moveSpeedX", 4}, {"hasExplosionState", true}, {"isAtkWhenOnTriggerEnter", true}},
+                      .fields = {{"damage", 6},
+                                 {"moveSpeedX", 4},
+                                 {"hasExplosionState", true},
+                                 {"isAtkWhenOnTriggerEnter", true}},
                       .explosionEvents = {{{"time", 0.1}, {"call", "CastAttackByBoxCollider"}, {"int", 1}},
                                           {{"time", 0.5}, {"call", "Remove"}}},
                       .box = {1.0f, 1.0f}});
