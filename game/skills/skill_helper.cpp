@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/camera/camera_focus.h"
@@ -25,7 +26,29 @@ void SkillHelper::Awake() {
   }
 }
 
-void SkillHelper::Start() { skillControlHelper = GetComponent<SkillControlHelper>(); }
+void SkillHelper::Start() {
+  skillControlHelper = GetComponent<SkillControlHelper>();
+  const PlayerController* caster = playerController.get();
+  if (FightArena* arena = caster ? caster->arena.get() : nullptr) {
+    Listen(arena->onPause, *this, &SkillHelper::OnMatchPause);
+    Listen(arena->onResume, *this, &SkillHelper::OnMatchResume);
+  }
+}
+
+void SkillHelper::RunClipOnRealTime(bool realTime) {
+  const PlayerController* caster = playerController.get();
+  if (engine::Animator* a = caster ? caster->animator.get() : nullptr)
+    a->updateMode = realTime ? engine::AnimatorUpdateMode::UnscaledTime : engine::AnimatorUpdateMode::Normal;
+}
+
+// A pause holds the caster's clip too; the freeze of its focus does not.
+void SkillHelper::OnMatchPause() {
+  if (isFocusing) RunClipOnRealTime(false);
+}
+
+void SkillHelper::OnMatchResume() {
+  if (isFocusing) RunClipOnRealTime(true);
+}
 
 engine::GameObject* SkillHelper::SpawnPoint(std::int32_t i, const char* operation) const {
   const bool inRange = i >= 0 && static_cast<std::size_t>(i) < objects.size() &&
@@ -103,6 +126,7 @@ void SkillHelper::Focus(bool customOffset) {
   OfferDefence(customOffset);
   caster->unShockable = true;
   SetTimeScale(0.0f);
+  RunClipOnRealTime(true);  // the clip that started the freeze plays on and ends it
   if (CameraFocus* focus = CameraFocus::Instance.get()) {
     if (customOffset)
       focus->ChangeToFocus(&caster->transform(), customFocusOffset);
@@ -131,6 +155,7 @@ void SkillHelper::OutFocus() {
   if (!isFocusing) return;
   isFocusing = false;
   SetTimeScale(1.0f);
+  RunClipOnRealTime(false);
   if (InputController* controls = InputController::instance.get()) controls->gameObject().SetActive(true);
   if (PlayerController* caster = playerController.get()) caster->unShockable = true;  // until the clip ends
   if (CameraFocus* focus = CameraFocus::Instance.get()) focus->ChangeToNormal();

@@ -3,6 +3,7 @@
 // match keeps its time still. A scene without a spawner or a shaker (the tutorial's) focuses too.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_focus.h"
 #include "game/camera/camera_shaker.h"
@@ -86,7 +87,15 @@ TEST_F(SkillFocus, APlayersFocusFreezesClosesInShakesAndGivesTheEnemyOneChanceTo
   EXPECT_TRUE(shaker->isLoop);
   EXPECT_EQ(enemy->GetComponent<CountingBrain>()->defenceOffers, 1);
   EXPECT_EQ(arena->buttonOffers, 0);  // the player's own controls stay as they are
+  // The caster's clip plays on through the freeze it started (its OutFocus event must come),
+  // but not through a pause.
+  EXPECT_EQ(player->animator->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
+  arena->Pause();
+  EXPECT_EQ(player->animator->updateMode, engine::AnimatorUpdateMode::Normal);
+  arena->Resume();
+  EXPECT_EQ(player->animator->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
   HelperOf(player).OutFocus();
+  EXPECT_EQ(player->animator->updateMode, engine::AnimatorUpdateMode::Normal);
   EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
   EXPECT_FALSE(shaker->isLoop);
   EXPECT_FALSE(focus->inCloseUp());
