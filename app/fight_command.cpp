@@ -20,6 +20,8 @@ FightCommand::FightCommand(CLI::App& app) {
       ->check(CLI::IsMember({"solo", "training"}, CLI::ignore_case));
   app.add_option("--max-seconds", maxSeconds_, "Headless fight: stop after this many seconds")->check(CLI::PositiveNumber);
   app.add_option("--script", script_, "Drive the player's side from this JSON input script");
+  app.add_option("--enemy-script", enemyScript_,
+                 "Drive the enemy's side from this JSON input script (keys, controls, stick) instead of its AI");
 }
 
 bool FightCommand::Wanted(bool headless) const { return !fight_.empty() || !headless; }
@@ -52,6 +54,7 @@ int FightCommand::Run(engine::EngineHost& host, bool headless, std::uint64_t see
   run.maxSeconds = maxSeconds_;
   run.loop = std::move(loop);
   run.scriptPath = script_;
+  run.enemyScriptPath = enemyScript_;
   checks.Apply(run);
   game::FightSession session(host);
   std::string error;
@@ -63,8 +66,7 @@ int FightCommand::Run(engine::EngineHost& host, bool headless, std::uint64_t see
   if (headless) std::printf("%s\n", result.outcome.ToJson().c_str());
   checks.Report(result);
   if (result.scriptErrors > 0) {
-    std::fprintf(stderr, "%d step(s) of %s could not be carried out (see the log above).\n", result.scriptErrors,
-                 script_.c_str());
+    std::fprintf(stderr, "%d script step(s) could not be carried out (see the log above).\n", result.scriptErrors);
     return 3;
   }
   return 0;

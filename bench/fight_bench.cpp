@@ -1,7 +1,11 @@
 // BM_FightFrame: one tick of the whole fight, headless: both fighters, the enemy's AI, the bot
 // on the player's touch pad, the HUD and the camera. Health is made bottomless once the fight
 // has started, so the measured frames are all steady play, never the result panel.
+// BM_SkillFightFrame: the same with both fighters casting their skills without pause.
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <optional>
 
 #include "bench/alloc_counter.h"
 #include "engine/content/asset_cache.h"
@@ -11,6 +15,10 @@
 #include "game/art/game_art.h"
 #include "game/data/asset_paths.h"
 #include "game/data/shared_values.h"
+#include "game/fighter/character_holder.h"
+#include "game/fighter/player_controller.h"
+#include "game/fighter/skill_status.h"
+#include "game/match/character_manager.h"
 #include "game/match/fight_bot.h"
 #include "game/match/fight_launcher.h"
 #include "game/game_content.h"
@@ -19,42 +27,90 @@ namespace {
 
 using namespace tempest;
 
-void BM_FightFrame(benchmark::State& state) {
-  engine::LogRing::SetEcho(false);
-  engine::EngineHostOptions options;
-  options.registerContent = game::RegisterGameContent;
-  options.art = true;  // sprites to show, as in the window: frames and bounds are part of the cost
-  options.registerArt = game::art::RegisterGameArt;
-  game::FightOptions fight;
-  fight.level = game::BotLevel::HARD;
-  options.characterArt = game::FightArt(fight);
-  engine::EngineHost host(options);
-  std::string error;
-  if (!game::OpenFight(fight, host, error)) {
-    state.SkipWithError(error.c_str());
-    return;
+// A fight under way with bottomless health, ticked as the window would: the host, then the
+// bot on the player's touch pad. `cast`, when set, is called before each tick with the tick.
+class FightUnderWay {
+ public:
+  explicit FightUnderWay(benchmark::State& state) : host_(Options()) {
+    std::string error;
+    if (!game::OpenFight(fight_, host_, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    bot_.emplace(*host_.input().scripted(), 1);
+    for (int i = 0; i < 180; ++i) Tick();  // the ready text, then the fight under way
+    engine::AssetCache& cache = engine::AssetCache::Shared();
+    for (const char* path : {game::asset_paths::kPlayerHealth, game::asset_paths::kEnemyHealth})
+      if (game::FloatValue* h = cache.Get<game::FloatValue>(path)) h->value = 1.0e9f;
+    ok_ = true;
   }
-  game::FightBot bot(*host.input().scripted(), 1);
-  engine::AssetCache& cache = engine::AssetCache::Shared();
-  game::FloatValue* health[] = {cache.Get<game::FloatValue>(game::asset_paths::kPlayerHealth),
-                                cache.Get<game::FloatValue>(game::asset_paths::kEnemyHealth)};
-  auto tick = [&] {
-    host.Tick(false);
-    bot.Tick();
-  };
-  for (int i = 0; i < 180; ++i) tick();  // the ready text, then the fight under way
-  for (game::FloatValue* h : health)
-    if (h) h->value = 1.0e9f;
-  for (int i = 0; i < 6000; ++i) tick();  // every state has been entered: caches are full
-  // Allocations are counted over a fixed stretch of play, apart from the timed loop, whose own
-  // bookkeeping allocates.
-  constexpr int kCounted = 6000;
-  const auto allocsBefore = bench::AllocationCount();
-  for (int i = 0; i < kCounted; ++i) tick();
-  const auto allocs = bench::AllocationCount() - allocsBefore;
-  for (auto _ : state) tick();
-  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / kCounted;
+  bool ok() const { return ok_; }
+  void Tick() {
+    if (cast) cast(ticks_);
+    host_.Tick(false);
+    bot_->Tick();
+    ++ticks_;
+  }
+  // Plays 6,000 ticks to fill every cache, then counts the allocations of 6,000 more.
+  double AllocationsPerFrame() {
+    for (int i = 0; i < 6000; ++i) Tick();
+    constexpr int kCounted = 6000;
+    const auto before = bench::AllocationCount();
+    for (int i = 0; i < kCounted; ++i) Tick();
+    return static_cast<double>(bench::AllocationCount() - before) / kCounted;
+  }
+  std::function<void(long long tick)> cast;
+
+ private:
+  engine::EngineHostOptions Options() {
+    engine::LogRing::SetEcho(false);
+    engine::EngineHostOptions options;
+    options.registerContent = game::RegisterGameContent;
+    options.art = true;  // sprites to show, as in the window: frames and bounds are part of the cost
+    options.registerArt = game::art::RegisterGameArt;
+    fight_.level = game::BotLevel::HARD;
+    options.characterArt = game::FightArt(fight_);
+    return options;
+  }
+
+  game::FightOptions fight_;
+  engine::EngineHost host_;
+  std::optional<game::FightBot> bot_;
+  long long ticks_ = 0;
+  bool ok_ = false;
+};
+
+void BM_FightFrame(benchmark::State& state) {
+  FightUnderWay fight(state);
+  if (!fight.ok()) return;
+  const double allocs = fight.AllocationsPerFrame();
+  for (auto _ : state) fight.Tick();  // the timed loop's own bookkeeping allocates: counted apart
+  state.counters["allocs_per_frame"] = allocs;
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Both fighters cast all the time: every half second each starts its next skill, ready or not,
+// so skill objects fly, clash and explode, effects and ghost trails live, the focus freezes.
+void BM_SkillFightFrame(benchmark::State& state) {
+  FightUnderWay fight(state);
+  if (!fight.ok()) return;
+  fight.cast = [](long long tick) {
+    if (tick % 30 != 0) return;
+    const game::CharacterManager* cm = game::CharacterManager::instance.get();
+    const game::CharacterHolder* holder = cm ? cm->characterHolder.get() : nullptr;
+    if (!holder) return;
+    const auto slot = static_cast<std::int32_t>(tick / 30 % 3) + 1;
+    for (const auto* side : {&holder->players, &holder->enemies})
+      if (game::PlayerController* f = game::CharacterHolder::At(*side, 0)) {
+        for (const auto& s : f->skillStatus)
+          if (game::SkillStatus* st = s.get()) st->cooldown = 0.0f;  // ready on the next step
+        f->UseSkill(slot);
+      }
+  };
+  const double allocs = fight.AllocationsPerFrame();
+  for (auto _ : state) fight.Tick();
+  state.counters["allocs_per_frame"] = allocs;
+}
+BENCHMARK(BM_SkillFightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -27,9 +27,10 @@ void CheckClipsFile(const std::string&, const std::string& text, ContentIssues& 
   // but their own errors are kept aside: the check reports them at the clip's file.
   std::vector<ContentError> clipErrors;
   AnimationLibrary clips(AssetsRoot() + "/clips", &clipErrors);
-  ReadAnimatorController(json, issues, [&](std::string_view path, const std::string& pointer) {
-    return clips.LoadClip(path, issues, pointer);
-  });
+  ReadAnimatorController(
+      json, issues,
+      [&](std::string_view path, const std::string& pointer) { return clips.LoadClip(path, issues, pointer); },
+      [&](std::string_view path, const std::string& pointer) { return clips.LoadBaseController(path, issues, pointer); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/anim/animation_library.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -74,14 +75,32 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::LoadController(std::
   ContentIssues issues = IssuesFor(path);
   std::shared_ptr<const AnimatorController> controller;
   if (auto json = ReadJson(root_, path, issues, "")) {
+    loadingControllers_.emplace_back(path);
     controller = ReadAnimatorController(
-        *json, issues, [this, &issues](std::string_view clipPath, const std::string& pointer) {
+        *json, issues,
+        [this, &issues](std::string_view clipPath, const std::string& pointer) {
           return LoadClip(clipPath, issues, pointer);
+        },
+        [this, &issues](std::string_view basePath, const std::string& pointer) {
+          return LoadBaseController(basePath, issues, pointer);
         });
+    loadingControllers_.pop_back();
   }
   if (!errors_) logged_.clear();  // already in the log
   controllers_.emplace(std::string(path), controller);
   return controller;
+}
+
+std::shared_ptr<const AnimatorController> AnimationLibrary::LoadBaseController(std::string_view path,
+                                                                             ContentIssues& namedAt,
+                                                                             const std::string& pointer) {
+  if (std::find(loadingControllers_.begin(), loadingControllers_.end(), path) != loadingControllers_.end()) {
+    namedAt.Add(pointer, "the base \"" + std::string(path) + "\" leads back to this controller; no base used");
+    return nullptr;
+  }
+  std::shared_ptr<const AnimatorController> base = LoadController(path);
+  if (!base) namedAt.Add(pointer, "no controller \"" + std::string(path) + "\" to build on");
+  return base;
 }
 
 std::shared_ptr<const AnimationClip> AnimationLibrary::LoadClip(std::string_view path) {

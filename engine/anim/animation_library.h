@@ -31,6 +31,9 @@ class AnimationLibrary {
   /// refused.
   std::shared_ptr<const AnimationClip> LoadClip(std::string_view path, ContentIssues& namedAt,
                                                 const std::string& pointer);
+  /// The base a variant names, telling `namedAt` at `pointer` when there is none or it loops.
+  std::shared_ptr<const AnimatorController> LoadBaseController(std::string_view path, ContentIssues& namedAt,
+                                                               const std::string& pointer);
   /// Forgets what was loaded (animators keep the copies they hold).
   void Clear();
 
@@ -44,6 +47,8 @@ class AnimationLibrary {
   std::vector<ContentError> logged_;  // where problems go when nobody keeps them
   // Failures are remembered as null so a broken file is reported once, not per animator.
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
+  // The controllers being read, innermost last: a base that names one of them is a loop.
+  std::vector<std::string> loadingControllers_;
   std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
 };
 

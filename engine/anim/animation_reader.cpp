@@ -327,17 +327,31 @@ std::shared_ptr<AnimationClip> ReadAnimationClip(const Json& json, ContentIssues
 }
 
 std::shared_ptr<AnimatorController> ReadAnimatorController(const Json& json, ContentIssues& issues,
-                                                           const ClipLoader& loadClip) {
+                                                           const ClipLoader& loadClip,
+                                                           const ControllerLoader& loadBase) {
   Reader r(issues);
   const std::string& file = issues.file();
   if (!json.is_object()) {
     r.Complain("", "expected a controller object");
     return nullptr;
   }
-  r.CheckKeys(json, "", {"default", "states"});
+  r.CheckKeys(json, "", {"base", "default", "states"});
   auto controller = std::make_shared<AnimatorController>();
   controller->name = file;
-  std::vector<std::string> nextNames;
+  std::vector<std::string> nextNames, nextPointers;
+  // A variant starts as a copy of its base; the base's links to next states stay as they are.
+  std::string basePath;
+  if (r.Text(json, "base", "", basePath)) {
+    std::shared_ptr<const AnimatorController> base = loadBase ? loadBase(basePath, "/base") : nullptr;
+    if (!loadBase) r.Complain("/base", "no other controller can be read here; the variant stands alone");
+    if (base) {
+      controller->states = base->states;
+      controller->defaultState = base->defaultState;
+      nextNames.assign(base->states.size(), std::string());
+      nextPointers.assign(base->states.size(), std::string());
+    }
+  }
+  const std::size_t inherited = controller->states.size();
   const Json* states = r.Array(json, "states", "");
   if (!states) r.Complain("/states", "expected an array of states");
   for (std::size_t i = 0; states && i < states->size(); ++i) {
@@ -348,7 +362,8 @@ std::shared_ptr<AnimatorController> ReadAnimatorController(const Json& json, Con
       r.Complain(sp, "expected a state with a \"name\"; state skipped");
       continue;
     }
-    if (controller->FindState(state.name) >= 0) {
+    const int same = controller->FindState(state.name);
+    if (same >= 0 && static_cast<std::size_t>(same) >= inherited) {
       r.Complain(sp + "/name", "a second state \"" + state.name + "\"; skipped");
       continue;
     }
@@ -372,14 +387,21 @@ std::shared_ptr<AnimatorController> ReadAnimatorController(const Json& json, Con
       r.Complain(sp + "/next", "the clip loops and never ends; \"next\" ignored");
       next.clear();
     }
+    if (same >= 0) {  // the variant's own state in place of the base's
+      nextNames[static_cast<std::size_t>(same)] = std::move(next);
+      nextPointers[static_cast<std::size_t>(same)] = sp + "/next";
+      controller->states[static_cast<std::size_t>(same)] = std::move(state);
+      continue;
+    }
     nextNames.push_back(std::move(next));
+    nextPointers.push_back(sp + "/next");
     controller->states.push_back(std::move(state));
   }
   for (std::size_t i = 0; i < controller->states.size(); ++i) {
-    if (nextNames[i].empty()) continue;
+    if (nextNames[i].empty()) continue;  // none, or the base's link kept
     controller->states[i].nextState = controller->FindState(nextNames[i]);
     if (controller->states[i].nextState < 0)
-      r.Complain("/states/" + std::to_string(i) + "/next",
+      r.Complain(nextPointers[i],
                  "no state \"" + nextNames[i] + "\"; the state holds its last frame");
   }
   std::string defaultName;

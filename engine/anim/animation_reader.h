@@ -23,10 +23,17 @@ using ClipLoader = std::function<std::shared_ptr<const AnimationClip>(std::strin
 /// not a clip object at all.
 std::shared_ptr<AnimationClip> ReadAnimationClip(const nlohmann::json& json, ContentIssues& issues,
                                                  const std::string& pointer = "");
-/// A controller from its JSON; clips given by path come through `loadClip`. Null when the
+/// Loads the controller a variant names as its "base" (null: reported, the variant stands alone).
+using ControllerLoader = std::function<std::shared_ptr<const AnimatorController>(std::string_view path,
+                                                                                  const std::string& pointer)>;
+
+/// A controller from its JSON; clips given by path come through `loadClip`. A controller with a
+/// "base" is a variant: the base's states, with the variant's own states replacing those of the
+/// same name and adding the rest (a fighter's own skills over the shared moves). Null when the
 /// JSON is not a controller object at all.
 std::shared_ptr<AnimatorController> ReadAnimatorController(const nlohmann::json& json,
                                                            ContentIssues& issues,
-                                                           const ClipLoader& loadClip);
+                                                           const ClipLoader& loadClip,
+                                                           const ControllerLoader& loadBase = {});
 
 }  // namespace tempest::engine

@@ -30,7 +30,7 @@
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_library.h"
-#include "engine/ui/dev_overlay.h"
+#include "engine/ui/sdl_dev_overlay.h"
 #include "engine/ui/ui_content.h"
 #include "engine/ui/ui_system.h"
 
@@ -116,7 +116,7 @@ void EngineHost::SetUpSystems(const EngineHostOptions& options) {
   if (window_) video = SdlRenderBackend::ForWindow(*window_, options.vsync);
   auto* sdlVideo = dynamic_cast<SdlRenderBackend*>(video.get());
   renderer_ = &w.AddSystem<RendererSystem>(std::move(video), sprites_.get());
-  if (window_ && sdlVideo) w.AddSystem<DevOverlay>(w, *window_, *sdlVideo);
+  if (window_ && sdlVideo) w.AddSystem<SdlDevOverlay>(w, *window_, *sdlVideo);
 }
 
 void EngineHost::LoadScene(const std::string& name) { world_->scenes().LoadScene(name); }

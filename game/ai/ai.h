@@ -91,7 +91,7 @@ class AI : public engine::ComponentOf<AI, FighterAI> {
   /// The defence is over: IDLE.
   void AIChangeToIdle();
   /// The opponent's special skill starts its focus: defend against it by chance.
-  void DefendSpecialSkill();
+  void DefendSpecialSkill() override;
   /// Same effect as a hit that suspends the AI.
   void GetDamage();
   /// Enters SIMPLE_ATTACK.

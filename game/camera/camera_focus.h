@@ -57,6 +57,8 @@ class CameraFocus : public engine::ComponentOf<CameraFocus> {
 
   /// The fight camera (this object's when the scene names none).
   engine::Camera* fightCamera() const;
+  /// True from the start of a close-up (its glide in) until ChangeToNormal ends it.
+  bool inCloseUp() const { return closeUpHeld_; }
 
  private:
   void SetFollowEnabled(bool on) const;

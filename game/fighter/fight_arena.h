@@ -33,6 +33,10 @@ class FightArena : public engine::Component {
   /// when the fight has no spawner to ask.
   virtual std::optional<bool> IsEnemyToTheRight() const = 0;
 
+  /// Offers the player the floating defend button against the enemy's special skill (the touch
+  /// controls make way for it); a fight without a HUD offers nothing.
+  virtual void ShowFloatingDefendButton() {}
+
   /// `x` kept within the stage's bounds.
   float ClampX(float x) const { return x < minPointX ? minPointX : (x > maxPointX ? maxPointX : x); }
 };

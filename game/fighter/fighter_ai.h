@@ -12,6 +12,8 @@ class FighterAI : public engine::Component {
   virtual void Activate() = 0;
   /// Arms or disarms the brain's defence reflex as the fighter takes its side.
   virtual void SetDefendReflex(bool on) = 0;
+  /// The opponent's special skill has begun its close-up: defend against it by chance.
+  virtual void DefendSpecialSkill() = 0;
   /// Whether the brain sees its fighter at a stage edge.
   virtual bool HasTouchEdgeScreen() const = 0;
 };

@@ -25,6 +25,7 @@
 namespace tempest::engine {
 class AudioSource;
 class BoxCollider2D;
+class InputState;
 class SpriteRenderer;
 }  // namespace tempest::engine
 
@@ -269,6 +270,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   std::int32_t jumpsSinceLanding() const { return currentNumJump; }
   float dashTimeInState() const { return timeInState; }
   const std::vector<engine::RaycastHit2D>& lastHits() const { return hits; }
+  const engine::Ref<GhostingContainer>& ghostTrail() const { return _gcContainer; }
 
   // --- Hooks -----------------------------------------------------------------------------
   void Awake() override;
@@ -277,6 +279,9 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void OnBecameInvisible() override {}
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void VisitFields(engine::FieldVisitor& v) override;
+  /// attackDamages holds a damage for each of the maxTypeAtk combo steps, and at least three
+  /// (entry 2 is also the jump attack's).
+  void CheckFields(engine::ContentIssues& issues) const override;
 
  protected:
   std::vector<engine::RaycastHit2D> hits;
@@ -292,7 +297,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   // Each frame.
   void MoveStep(float dt);
   void ProcessInput();
-  void ReadKeyboard();
+  void ReadKeyboard(const engine::InputState& input);
   void EnsureValues();
 
   // Melee.

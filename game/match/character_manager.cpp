@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/content/content_error.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -206,6 +207,12 @@ void CharacterManager::VisitFields(engine::FieldVisitor& v) {
   v.Field("skillStatusInfo", skillStatusInfo);
   v.Operation<&CharacterManager::ResetEnemyPosition>("ResetEnemyPosition", this);
   v.Operation<&CharacterManager::EnableAIEnemy>("EnableAIEnemy", this);
+}
+
+void CharacterManager::CheckFields(engine::ContentIssues& issues) const {
+  if (spawnPoint.size() < 2)
+    issues.Add("/spawnPoint", "expected at least 2 spawn points (entry 0 the player's, 1 the enemy's), found " +
+                                  std::to_string(spawnPoint.size()));
 }
 
 }  // namespace tempest::game

@@ -82,6 +82,8 @@ class CharacterManager : public engine::ComponentOf<CharacterManager> {
   void Start() override;
   void Update() override;
   void VisitFields(engine::FieldVisitor& v) override;
+  /// spawnPoint holds both sides' spawns.
+  void CheckFields(engine::ContentIssues& issues) const override;
 
  private:
   /// The match controller the fighters are handed as their arena.

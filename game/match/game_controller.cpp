@@ -34,6 +34,10 @@ CharacterManager* GameController::Spawner() const {
   return cm ? cm : CharacterManager::instance.get();
 }
 
+void GameController::ShowFloatingDefendButton() {
+  if (GameUIController* ui = gameUIController.get()) ui->ShowFloatingDefendButton();
+}
+
 CharacterHolder* GameController::fighters() const {
   const CharacterManager* cm = Spawner();
   return cm ? cm->characterHolder.get() : nullptr;

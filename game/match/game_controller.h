@@ -62,6 +62,7 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
   /// The character manager's roster.
   CharacterHolder* fighters() const override;
   std::optional<bool> IsEnemyToTheRight() const override;
+  void ShowFloatingDefendButton() override;
 
   /// Handler of every state change: log line, time scale, audio pause, HUD panel.
   void ProcessWhenGameStateChange();

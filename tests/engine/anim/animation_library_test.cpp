@@ -80,6 +80,38 @@ TEST(AnimationLibrary, RefusesPathsOutsideItsFolderAndReportsBrokenFiles) {
   EXPECT_EQ(library.LoadController("nothing.json"), nullptr);
 }
 
+// A variant keeps its base's states, takes its own in place of those of the same name and adds
+// the rest; a base that leads back to the variant is refused and the variant stands alone.
+TEST(AnimationLibrary, AVariantControllerBuildsOnItsBase) {
+  ScratchClips dir;
+  dir.Write("inside/base.json", R"({"default": "Idle", "states": [
+      {"name": "Idle", "clip": {"loop": true, "length": 1}},
+      {"name": "Skill1", "clip": {"length": 0.5}, "next": "Idle"},
+      {"name": "Die", "clip": {"length": 2}}]})");
+  dir.Write("inside/own.json", R"({"base": "base.json", "states": [
+      {"name": "Skill1", "clip": {"length": 0.8}, "next": "Taunt"},
+      {"name": "Taunt", "clip": {"length": 0.3}, "next": "Idle"}]})");
+  dir.Write("inside/a.json", R"({"base": "b.json", "states": [{"name": "A", "clip": {"length": 1}}]})");
+  dir.Write("inside/b.json", R"({"base": "a.json", "states": [{"name": "B", "clip": {"length": 1}}]})");
+  std::vector<ContentError> errors;
+  AnimationLibrary library(dir.root(), &errors);
+  auto own = library.LoadController("own.json");
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(errors.empty()) << errors[0].ToString();
+  ASSERT_EQ(own->states.size(), 4u);
+  EXPECT_EQ(own->states[own->defaultState].name, "Idle");
+  EXPECT_FLOAT_EQ(own->states[1].clip->length, 0.8f);  // its own Skill1, where the base's stood
+  EXPECT_EQ(own->states[1].nextState, own->FindState("Taunt"));
+  EXPECT_EQ(own->states[3].nextState, 0);
+  EXPECT_EQ(own->states[2].clip, library.LoadController("base.json")->states[2].clip);  // shared
+  auto a = library.LoadController("a.json");
+  ASSERT_NE(a, nullptr);
+  bool loopReported = false;
+  for (const ContentError& e : errors) loopReported |= e.pointer == "/base" && e.message.find("leads back") != std::string::npos;
+  EXPECT_TRUE(loopReported);
+  EXPECT_GE(a->FindState("A"), 0);
+}
+
 TEST_F(AnimTest, AnimatorLoadsItsControllerByPathWhenItWakes) {
   auto tmpl = std::make_unique<GameObject>("spark");
   tmpl->AddComponent<testing::AnimProbe>();

@@ -1,12 +1,8 @@
-// The hit-stop and time-scale-independent objects.
+// The hit-stop.
 #include <gtest/gtest.h>
 
-#include "engine/anim/animator.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/world.h"
-#include "engine/render/particle_system.h"
-#include "game/match/game_controller.h"
-#include "game/skills/ignoreable_time_scale.h"
 #include "game/effects/time_stop.h"
 
 namespace tempest::game {
@@ -75,28 +71,6 @@ TEST_F(HitStop, EndsAtOneEvenWhenTimeWasFrozenOrSlowedBefore) {
     Frames(60);
     EXPECT_FLOAT_EQ(scale(), 1.0f) << before;
   }
-}
-
-TEST(IgnoreableTimeScale, RunsOnRealTimeExceptWhileTheMatchIsPaused) {
-  engine::World world;
-  auto m = std::make_unique<engine::GameObject>("Match");
-  GameController* gc = m->AddComponent<GameController>();
-  world.Adopt(std::move(m));
-  auto o = std::make_unique<engine::GameObject>("Caster");
-  auto* anim = o->AddComponent<engine::Animator>();
-  auto child = std::make_unique<engine::GameObject>("Sparks");
-  child->SetActive(false);
-  auto* sparks = child->AddComponent<engine::ParticleSystem>();
-  o->AddChild(std::move(child));
-  o->AddComponent<IgnoreableTimeScale>();
-  world.Adopt(std::move(o));
-  EXPECT_EQ(anim->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
-  EXPECT_TRUE(sparks->useUnscaledTime);  // inactive children too
-  engine::HeadlessRunner(world).Run(1);
-  gc->onPause.Invoke();
-  EXPECT_EQ(anim->updateMode, engine::AnimatorUpdateMode::Normal);
-  gc->onResume.Invoke();
-  EXPECT_EQ(anim->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/ui/dev_overlay.h"
+#include "engine/ui/sdl_dev_overlay.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_sdl.h>
@@ -27,7 +27,7 @@ constexpr float kFontPixels = 15.0f;
 }  // namespace
 
 /// The overlay's Dear ImGui side: its context, the SDL event feed and the panels it draws.
-class DevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
+class SdlDevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
  public:
   Impl(World& world, SdlWindow& window, SdlRenderBackend& backend)
       : world_(world), window_(window) {
@@ -239,7 +239,7 @@ class DevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
   std::string name_;
 };
 
-DevOverlay::DevOverlay(World& world, SdlWindow& window, SdlRenderBackend& backend)
+SdlDevOverlay::SdlDevOverlay(World& world, SdlWindow& window, SdlRenderBackend& backend)
     : world_(world), impl_(std::make_shared<Impl>(world, window, backend)) {
   SdlInputPump::Get().AddListener(impl_.get(), 0);  // before game input
   DebugGui::SetBackend(impl_.get());
@@ -248,28 +248,28 @@ DevOverlay::DevOverlay(World& world, SdlWindow& window, SdlRenderBackend& backen
       if (auto impl = weak.lock()) impl->Render();
     });
   else
-    Log("DevOverlay: no RendererSystem yet; the overlay will not draw");
+    Log("SdlDevOverlay: no RendererSystem yet; the overlay will not draw");
 }
 
-DevOverlay::~DevOverlay() {
+SdlDevOverlay::~SdlDevOverlay() {
   DebugGui::SetBackend(nullptr);
   SdlInputPump::Get().RemoveListener(impl_.get());
 }
 
-bool DevOverlay::visible() const { return impl_->visible; }
-void DevOverlay::SetVisible(bool on) { impl_->visible = on; }
+bool SdlDevOverlay::visible() const { return impl_->visible; }
+void SdlDevOverlay::SetVisible(bool on) { impl_->visible = on; }
 
-void DevOverlay::Select(GameObject* object) { impl_->selected = object; }
+void SdlDevOverlay::Select(GameObject* object) { impl_->selected = object; }
 
-void DevOverlay::ReadInput() { impl_->BeginFrame(); }
+void SdlDevOverlay::ReadInput() { impl_->BeginFrame(); }
 
-void DevOverlay::AfterLateUpdate() {
+void SdlDevOverlay::AfterLateUpdate() {
   if (RendererSystem* r = world_.GetSystem<RendererSystem>()) impl_->DrawLayers(r->worldOverlay());
 }
 
-void DevOverlay::EndFrame() { impl_->EndUnrendered(); }
+void SdlDevOverlay::EndFrame() { impl_->EndUnrendered(); }
 
-void DevOverlay::AddWorldLayer(std::string name, std::function<void(DrawList&)> draw, bool enabled) {
+void SdlDevOverlay::AddWorldLayer(std::string name, std::function<void(DrawList&)> draw, bool enabled) {
   impl_->layers.push_back({std::move(name), std::move(draw), enabled});
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// DevOverlay: the developer overlay (F1): the scene tree, each component's fields through its
+// SdlDevOverlay: the developer overlay (F1): the scene tree, each component's fields through its
 // reflection, editable live; a time-scale slider; a frame-time graph; named world layers (the
 // physics shapes and rays) drawn over the game. It draws with Dear ImGui through SDL's renderer
 // and also carries the DebugGui buttons. Without a window it does nothing.
@@ -20,13 +20,13 @@ class SdlRenderBackend;
 class SdlWindow;
 class World;
 
-class DevOverlay : public FrameSystem {
+class SdlDevOverlay : public FrameSystem {
  public:
   /// Draws into `window` with `backend`'s SDL renderer; call after the RendererSystem is added.
-  DevOverlay(World& world, SdlWindow& window, SdlRenderBackend& backend);
-  ~DevOverlay() override;
-  DevOverlay(const DevOverlay&) = delete;
-  DevOverlay& operator=(const DevOverlay&) = delete;
+  SdlDevOverlay(World& world, SdlWindow& window, SdlRenderBackend& backend);
+  ~SdlDevOverlay() override;
+  SdlDevOverlay(const SdlDevOverlay&) = delete;
+  SdlDevOverlay& operator=(const SdlDevOverlay&) = delete;
 
   /// Starts the overlay's frame (its input was seen as SDL events arrived).
   void ReadInput() override;

@@ -16,7 +16,7 @@
 #include "engine/render/sdl_render_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/debug_gui.h"
-#include "engine/ui/dev_overlay.h"
+#include "engine/ui/sdl_dev_overlay.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -55,7 +55,7 @@ TEST(DevOverlayWindow, ChildDrawsPanelsAndDebugButtons) {
     world.AddSystem<InputSystem>(std::make_unique<SdlInputBackend>(window.get()));
     RendererSystem& renderer = world.AddSystem<RendererSystem>(std::move(backend));
     world.AddSystem<UiSystem>(world);
-    DevOverlay& overlay = world.AddSystem<DevOverlay>(world, *window, *sdl);
+    SdlDevOverlay& overlay = world.AddSystem<SdlDevOverlay>(world, *window, *sdl);
     // A green backdrop drawn by the game's UI, so the overlay's panels stand out against it.
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();

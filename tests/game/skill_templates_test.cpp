@@ -1,0 +1,61 @@
+// The shipped skill object templates, released by the player's side at the sandbox's sparring
+// partner: each flies with its own clips, hurts the partner and is gone.
+#include <gtest/gtest.h>
+
+#include "engine/content/asset_cache.h"
+#include "engine/content/template.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/host/engine_host.h"
+#include "game/data/game_mod_data.h"
+#include "game/fighter/player_controller.h"
+#include "game/game_content.h"
+#include "game/skills/skill_object_mareth.h"
+
+namespace tempest::game {
+namespace {
+
+TEST(SkillTemplates, EachKindHurtsTheSparringPartnerAndRemovesItself) {
+  struct Case {
+    const char* path;
+    const char* type;
+    glm::vec2 at;  // the sparring partner stands at x = 2.5
+    float damage;  // the partner's health lost, at least
+    float seconds;
+  };
+  const Case cases[] = {
+      {"templates/skills/mini_blast.json", "MiniBlast", {-1.0f, 1.1f}, 5.0f, 1.0f},
+      {"templates/skills/pierce_shot.json", "PierceSkillObject", {0.0f, 1.1f}, 12.0f, 2.5f},  // on, through, out
+      {"templates/skills/explosion_by_position.json", "SkillObjectExplosionByPosition", {-0.5f, 1.1f}, 14.0f, 1.5f},
+      {"templates/skills/one_hit.json", "SkillObjectMarethOneHit", {-1.0f, 1.1f}, 8.0f, 1.0f},
+  };
+  engine::LogRing::SetEcho(false);
+  GameModData::gameMode = GameMode::SOLO;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::EngineHostOptions options;
+    options.registerContent = RegisterGameContent;
+    engine::EngineHost host(options);
+    host.LoadScene("sandbox");
+    for (int i = 0; i < 5; ++i) host.Tick(false);
+    engine::World& world = host.world();
+    PlayerController* sparring = world.Find("Sparring")->GetComponent<PlayerController>();
+    const float before = sparring->health->value;
+
+    engine::TemplateRef ref(engine::AssetCache::Shared().Get<engine::Template>(c.path));
+    engine::GameObject* made = engine::InstantiateTemplate(world, ref, {c.at, 0.0f}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(made, nullptr);
+    SkillObjectMareth* skill = made->GetComponent<SkillObjectMareth>();
+    ASSERT_NE(skill, nullptr);
+    EXPECT_STREQ(skill->TypeName(), c.type);
+    skill->skillType = type_object::PLAYER;  // as the player's summon sets it
+    engine::Ref<engine::GameObject> alive(made);
+
+    for (int i = 0; i < static_cast<int>(c.seconds * 60.0f); ++i) host.Tick(false);
+    EXPECT_LE(sparring->health->value, before - c.damage);
+    EXPECT_FALSE(alive);
+  }
+}
+
+}  // namespace
+}  // namespace tempest::game
