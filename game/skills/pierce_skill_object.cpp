@@ -44,4 +44,10 @@ void PierceSkillObject::VisitFields(engine::FieldVisitor& v) {
   v.Field("hasTouchEnemy", hasTouchEnemy_);
 }
 
+void PierceSkillObject::Rearm() {
+  SkillObjectMareth::Rearm();
+  hasTouchEnemy_ = false;
+  currentTimeCastAtkTime = 0.0f;
+}
+
 }  // namespace tempest::game

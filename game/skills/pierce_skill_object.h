@@ -20,6 +20,7 @@ class PierceSkillObject : public engine::ComponentOf<PierceSkillObject, SkillObj
   void VisitFields(engine::FieldVisitor& v) override;
   /// Flies, and once an enemy was touched casts every delayCastAtkTime.
   void Update() override;
+  void Rearm() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   /// Every enemy fighter leaving takes the last hit (isAtkWhenTriggerExit is not consulted).
   void OnTriggerExit2D(engine::Collider2D& other) override;

@@ -1,6 +1,7 @@
 #include "game/skills/skill_control_helper.h"
 
 #include "engine/core/world.h"
+#include "game/effects/effect_pool.h"
 #include "game/fighter/player_controller.h"
 #include "game/skills/skill_object_mareth.h"
 #include "game/support/listen.h"
@@ -22,7 +23,7 @@ void SkillControlHelper::ChangeSkillObjectToMove() {
 
 void SkillControlHelper::CancelSkillWhenShock() {
   SkillObjectMareth* held = skillObject_.get();
-  if (held && !held->IsMoving()) world()->Destroy(&held->gameObject());
+  if (held && !held->IsMoving()) RemoveEffect(held->gameObject());
 }
 
 void SkillControlHelper::VisitFields(engine::FieldVisitor& v) {

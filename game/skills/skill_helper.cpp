@@ -82,8 +82,8 @@ engine::GameObject* SkillHelper::Summon(std::int32_t i, const char* operation) {
     engine::Log(gameObject().name() + ": " + operation + "(" + std::to_string(i) + ") names no template");
     return nullptr;
   }
-  // Summoned copies live on their own, not under the fighter.
-  return engine::InstantiateTemplate(*world(), prefab, at->transform().position(), at->transform().rotation());
+  // Summoned copies live on their own, not under the fighter, and are shown again once done.
+  return summons_.Summon(*world(), prefab, at->transform().position(), at->transform().rotation());
 }
 
 void SkillHelper::SumonDestroyableObject(std::int32_t i) {
@@ -99,7 +99,7 @@ void SkillHelper::SumonDumbObject(std::int32_t i) { Summon(i, "SumonDumbObject")
 void SkillHelper::SumonDustEffect() {
   engine::GameObject* at = dustTransform.get();
   if (!at || dustEffect.empty() || !world()) return;
-  engine::InstantiateTemplate(*world(), dustEffect, at->transform().position(), at->transform().rotation());
+  summons_.Summon(*world(), dustEffect, at->transform().position(), at->transform().rotation());
 }
 
 void SkillHelper::SetTimeScale(float scale) {

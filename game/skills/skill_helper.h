@@ -11,6 +11,7 @@
 #include "engine/content/field_visitor.h"
 #include "engine/content/template.h"
 #include "engine/core/ref.h"
+#include "game/effects/effect_pool.h"
 
 namespace tempest::game {
 
@@ -86,6 +87,8 @@ class SkillHelper : public engine::ComponentOf<SkillHelper> {
 
   engine::Ref<SkillControlHelper> skillControlHelper;
   engine::Ref<PlayerController> playerController;
+  /// The copies this fighter's skills and dust have made, shown again for later summons.
+  EffectPool summons_;
 };
 
 }  // namespace tempest::game

@@ -11,6 +11,7 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "game/audio/sound_manager.h"
+#include "game/effects/effect_pool.h"
 #include "game/effects/effects_helper.h"
 #include "game/fighter/player_controller.h"
 
@@ -34,7 +35,19 @@ std::vector<SkillObjectMareth*> SkillObjectMareth::enabled_;
 
 SkillObjectMareth::~SkillObjectMareth() { std::erase(enabled_, this); }
 
-void SkillObjectMareth::OnEnable() { enabled_.push_back(this); }
+void SkillObjectMareth::Awake() { launchSpeed_ = {moveSpeedX, moveSpeedY}; }
+
+// A pooled copy shown again starts its flight over; the first showing finds it as woken.
+void SkillObjectMareth::OnEnable() {
+  enabled_.push_back(this);
+  Rearm();
+}
+
+void SkillObjectMareth::Rearm() {
+  moveSpeedX = launchSpeed_.x;
+  moveSpeedY = launchSpeed_.y;
+  isExplosing = false;
+}
 
 void SkillObjectMareth::OnDisable() { std::erase(enabled_, this); }
 
@@ -236,7 +249,7 @@ void SkillObjectMareth::AttackSound() { PlaySound(kAttackSound); }
 void SkillObjectMareth::DestroyBang() { PlaySound(kDestroyBang); }
 void SkillObjectMareth::ClashBang() { PlaySound(kClashBang); }
 
-void SkillObjectMareth::Remove() { world()->Destroy(&gameObject()); }
+void SkillObjectMareth::Remove() { RemoveEffect(gameObject()); }
 
 void SkillObjectMareth::Hide() { gameObject().SetActive(false); }
 

@@ -84,6 +84,7 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   ~SkillObjectMareth() override;
 
   void VisitFields(engine::FieldVisitor& v) override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
@@ -114,6 +115,9 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   static void DestroyBang();
   static void ClashBang();
 
+  /// Back to the state of a fresh copy: a pooled object is shown again for the next summon.
+  virtual void Rearm();
+
   engine::Ref<engine::Animator> animator;
   /// In a clash with another skill object only this one explodes.
   bool isSmallSkill = false;
@@ -127,6 +131,7 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   void DamageEnemiesInArea(std::int32_t isStrongAtk);
 
   /// Counts as facing right when turned, and left when not.
+  glm::vec2 launchSpeed_{0.0f};  // the speeds it was made with
   bool isFlipDefaultRotation = false;
   /// Targets turn toward the object's position instead of against its facing.
   bool isExplosionSkill = false;

@@ -29,4 +29,9 @@ void SkillObjectMarethOneHit::VisitFields(engine::FieldVisitor& v) {
   v.Field("isDissappear", isDissappear);
 }
 
+void SkillObjectMarethOneHit::Rearm() {
+  SkillObjectMareth::Rearm();
+  isDissappear = false;
+}
+
 }  // namespace tempest::game

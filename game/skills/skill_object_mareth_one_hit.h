@@ -19,6 +19,7 @@ class SkillObjectMarethOneHit : public engine::ComponentOf<SkillObjectMarethOneH
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void Rearm() override;
 
  private:
   bool isDestroyOnHit = false;
