@@ -48,11 +48,13 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
   v.Field("sizeOverLifetimeEnd", sizeOverLifetimeEnd);
   v.Field("colorOverLifetimeStart", colorOverLifetimeStart);
   v.Field("colorOverLifetimeEnd", colorOverLifetimeEnd);
-  SpriteRef ref{sprite ? sprite->name : std::string()};
+  // Until it wakes the name is the truth, as for a sprite renderer (SpriteRenderer::VisitFields).
+  SpriteRef ref{!contentSprite_.empty() ? contentSprite_ : sprite ? sprite->name : std::string()};
   v.Field("sprite", ref);
   if (v.Reads()) {
     SpriteLibrary* library = SpriteLibrary::Current();
     sprite = ref.empty() || !library ? nullptr : library->Get(ref.name);
+    contentSprite_ = sprite || !library ? ref.name : std::string();
   }
   auto seed = static_cast<std::int32_t>(randomSeed);
   v.Field("randomSeed", seed);
@@ -60,8 +62,12 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
 }
 
 void ParticleSystem::Awake() {
-  if (!sprite)
-    if (SpriteLibrary* library = SpriteLibrary::Current()) sprite = library->GlowDot();
+  SpriteLibrary* library = SpriteLibrary::Current();
+  if (!contentSprite_.empty()) {
+    sprite = library ? library->Get(contentSprite_) : nullptr;
+    contentSprite_.clear();
+  }
+  if (!sprite && library) sprite = library->GlowDot();
   if (playOnAwake) Play();
 }
 

@@ -3,6 +3,7 @@
 // on scaled or real time and drawn as one sorted renderer (layer "Effect" by default).
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/content/enum_names.h"
@@ -155,6 +156,8 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
   std::size_t nextBurst_ = 0;
   Random random_;
   std::vector<Particle> particles_;
+  // The sprite name content gave, looked up again on wake (see SpriteRenderer::pendingSprite_).
+  std::string contentSprite_;
 };
 
 }  // namespace tempest::engine

@@ -25,7 +25,9 @@ bool SpriteRenderer::SetSprite(std::string_view name) {
 
 void SpriteRenderer::VisitFields(FieldVisitor& v) {
   Renderer::VisitFields(v);
-  SpriteRef ref{sprite ? sprite->name : pendingSprite_};
+  // Until it wakes the name is the truth: a copy of a template may carry a pointer into the
+  // library of a host that has gone.
+  SpriteRef ref{!pendingSprite_.empty() ? pendingSprite_ : sprite ? sprite->name : std::string()};
   v.Field("sprite", ref);
   v.Field("color", color);
   v.Field("flipX", flipX);
@@ -34,17 +36,17 @@ void SpriteRenderer::VisitFields(FieldVisitor& v) {
   pendingSprite_.clear();
   if (ref.empty()) {
     sprite = nullptr;
-  } else if (SpriteLibrary* library = SpriteLibrary::Current()) {
-    sprite = library->Get(ref.name);
-  } else {
-    sprite = nullptr;
-    pendingSprite_ = ref.name;
+    return;
   }
+  SpriteLibrary* library = SpriteLibrary::Current();
+  sprite = library ? library->Get(ref.name) : nullptr;
+  if (sprite || !library) pendingSprite_ = ref.name;  // looked up again on wake
 }
 
 void SpriteRenderer::Awake() {
   if (pendingSprite_.empty()) return;
-  if (SpriteLibrary* library = SpriteLibrary::Current()) sprite = library->Get(pendingSprite_);
+  SpriteLibrary* library = SpriteLibrary::Current();
+  sprite = library ? library->Get(pendingSprite_) : nullptr;
   pendingSprite_.clear();
 }
 

@@ -37,7 +37,9 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
   void Submit(RenderQueue& queue, const Camera& camera) override;
 
  private:
-  /// A sprite name read before the library existed; resolved on wake.
+  /// The sprite name content gave, looked up (again) in the current library on wake: read
+  /// before a library existed, or read into a template that outlives the library it was
+  /// first found in (the shared asset cache outlives a host).
   std::string pendingSprite_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/content/json_field_reader.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_content.h"
+#include "engine/render/sprite_library.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace tempest::engine {
@@ -64,6 +65,30 @@ TEST(RenderContent, UnknownSpriteNameIsAContentError) {
   reader.Read(sr, R"({"sprite": "fighter/nobody/idle_0"})");
   ASSERT_EQ(reader.errors.size(), 1u);
   EXPECT_EQ(sr.sprite, nullptr);
+}
+
+// The shared asset cache outlives a host and its sprite library: a template read under one
+// library is copied under the next, and its copies must show that library's sprites.
+TEST(RenderContent, ACopyWokenUnderAnotherLibraryFindsItsSpriteThere) {
+  Reader reader;
+  const auto px = testing::SolidPixels(4, 4, 255, 255, 255);
+  SpriteRenderer srTemplate;
+  ParticleSystem psTemplate;
+  auto first = std::make_unique<SpriteLibrary>();
+  first->Add("test/dot", 4, 4, px.data());
+  reader.Read(srTemplate, R"({"sprite": "test/dot"})");
+  reader.Read(psTemplate, R"({"sprite": "test/dot"})");
+  SpriteLibrary second;
+  const Sprite* dot = second.Add("test/dot", 4, 4, px.data());
+  first.reset();
+  World world;
+  auto o = std::make_unique<GameObject>("Copy");
+  auto* sr = static_cast<SpriteRenderer*>(o->AddComponent(srTemplate.Clone()));
+  auto* ps = static_cast<ParticleSystem*>(o->AddComponent(psTemplate.Clone()));
+  world.Adopt(std::move(o));
+  EXPECT_EQ(sr->sprite, dot);
+  EXPECT_EQ(ps->sprite, dot);
+  EXPECT_TRUE(reader.errors.empty());
 }
 
 }  // namespace
