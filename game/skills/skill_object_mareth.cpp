@@ -37,10 +37,11 @@ SkillObjectMareth::~SkillObjectMareth() { std::erase(enabled_, this); }
 
 void SkillObjectMareth::Awake() { launchSpeed_ = {moveSpeedX, moveSpeedY}; }
 
-// A pooled copy shown again starts its flight over; the first showing finds it as woken.
+// A copy shown again (a pooled one, for its next summon) starts its flight over; the first
+// showing takes it as it was made.
 void SkillObjectMareth::OnEnable() {
   enabled_.push_back(this);
-  Rearm();
+  if (shownBefore_) Rearm();
 }
 
 void SkillObjectMareth::Rearm() {
@@ -49,7 +50,10 @@ void SkillObjectMareth::Rearm() {
   isExplosing = false;
 }
 
-void SkillObjectMareth::OnDisable() { std::erase(enabled_, this); }
+void SkillObjectMareth::OnDisable() {
+  std::erase(enabled_, this);
+  shownBefore_ = true;
+}
 
 void SkillObjectMareth::Start() { animator = GetComponent<engine::Animator>(); }
 

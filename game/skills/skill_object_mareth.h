@@ -132,6 +132,7 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
 
   /// Counts as facing right when turned, and left when not.
   glm::vec2 launchSpeed_{0.0f};  // the speeds it was made with
+  bool shownBefore_ = false;     // a showing has ended: the next one starts over
   bool isFlipDefaultRotation = false;
   /// Targets turn toward the object's position instead of against its facing.
   bool isExplosionSkill = false;
