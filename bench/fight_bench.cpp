@@ -51,9 +51,10 @@ class FightUnderWay {
     bot_->Tick();
     ++ticks_;
   }
-  // Plays 6,000 ticks to fill every cache, then counts the allocations of 6,000 more.
+  // Plays 18,000 ticks (five minutes) to fill every cache and grow every pool to its bound, then
+  // counts the allocations of 6,000 more.
   double AllocationsPerFrame() {
-    for (int i = 0; i < 6000; ++i) Tick();
+    for (int i = 0; i < 18000; ++i) Tick();
     constexpr int kCounted = 6000;
     const auto before = bench::AllocationCount();
     for (int i = 0; i < kCounted; ++i) Tick();

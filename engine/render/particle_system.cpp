@@ -68,6 +68,8 @@ void ParticleSystem::Awake() {
     contentSprite_.clear();
   }
   if (!sprite && library) sprite = library->GlowDot();
+  // Room for every particle at once from the start: emitting never grows the buffer mid-fight.
+  particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
   if (playOnAwake) Play();
 }
 

@@ -65,6 +65,20 @@ engine::GameObject* EffectPool::Summon(engine::World& world, const engine::Templ
   return o;
 }
 
+void EffectPool::Reserve(engine::World& world, const engine::TemplateRef& tmpl) {
+  const engine::Template* source = tmpl.get();
+  if (!source || !source->root()) return;
+  int have = 0;
+  for (const Copy& c : copies_) have += c.source == source ? 1 : 0;
+  copies_.reserve(copies_.size() + static_cast<std::size_t>(kMostCopiesPerTemplate - have));
+  for (; have < kMostCopiesPerTemplate; ++have) {
+    engine::GameObject* o = world.Instantiate(*source->root(), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    o->AddComponent<PooledEffect>();
+    o->SetActive(false);
+    copies_.push_back({source, o, 0});
+  }
+}
+
 EffectPool::Copy* EffectPool::Reusable(const engine::Template* source) {
   Copy* oldest = nullptr;
   int shown = 0;

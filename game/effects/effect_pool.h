@@ -37,6 +37,8 @@ class EffectPool {
   /// one. Null (and a log line) when the template is not loaded.
   engine::GameObject* Summon(engine::World& world, const engine::TemplateRef& tmpl, glm::vec3 position,
                              glm::quat rotation);
+  /// Makes the hidden copies of `tmpl` a fight can need at once, so no summon makes one later.
+  void Reserve(engine::World& world, const engine::TemplateRef& tmpl);
   /// Copies kept, shown or hidden.
   int size() const { return static_cast<int>(copies_.size()); }
 

@@ -13,6 +13,13 @@ void SpecialEffectsHelper::Awake() {
   if (!Instance) Instance = this;  // a second helper is neither used nor removed
 }
 
+// Every copy a fight can show at once is made with the scene, not mid-fight.
+void SpecialEffectsHelper::Start() {
+  for (const engine::TemplateRef& t : skillEffect) pool_.Reserve(*world(), t);
+  for (const engine::TemplateRef* t : {&miniBlastEffect, &bigExplosionEffect, &centerExplosionEffect, &dustEffect})
+    pool_.Reserve(*world(), *t);
+}
+
 engine::GameObject* SpecialEffectsHelper::SummonEffect(const engine::TemplateRef& effect, glm::vec3 position,
                                                        glm::quat rotation) {
   return world() ? pool_.Summon(*world(), effect, position, rotation) : nullptr;

@@ -39,6 +39,8 @@ class SpecialEffectsHelper : public engine::ComponentOf<SpecialEffectsHelper> {
   /// A copy of the particle-system template at (x, y, 0) with `rotation`, drawn on the "Effect"
   /// layer and removed after the system's start lifetime of game time; null (logged) when the
   /// template is not loaded or has no particle system at its root.
+  void Start() override;
+
   engine::ParticleSystem* instantiate(const engine::TemplateRef& effect, glm::vec3 position, glm::quat rotation);
 
   /// A hit spark, one of skillEffect at random, on `enemy` (the centre of its box collider, with

@@ -28,6 +28,9 @@ void SkillHelper::Awake() {
 
 void SkillHelper::Start() {
   skillControlHelper = GetComponent<SkillControlHelper>();
+  // The copies its skills can have out at once, made with the fighter rather than mid-fight.
+  for (const SkillSummon& s : objects) summons_.Reserve(*world(), s.prefab);
+  summons_.Reserve(*world(), dustEffect);
   const PlayerController* caster = playerController.get();
   if (FightArena* arena = caster ? caster->arena.get() : nullptr) {
     Listen(arena->onPause, *this, &SkillHelper::OnMatchPause);

@@ -147,7 +147,9 @@ TEST_F(HitEffects, SteadyHitsReuseTheirCopies) {
   };
   play(2.0f);
   const int warmed = Copies();
-  EXPECT_EQ(warmed, 5 + 5);  // as many as live at once: ~0.45 s of blasts and 0.5 s of dust
+  // Made with the scene: as many of each as may show at once, so hits never make one mid-fight.
+  EXPECT_EQ(warmed, helper->pool().size());
+  EXPECT_EQ(warmed % EffectPool::kMostCopiesPerTemplate, 0);  // the bound of each list's template
   play(6.0f);
   EXPECT_EQ(Copies(), warmed);
   EXPECT_EQ(helper->pool().size(), warmed);
