@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/json_field_reader.h"
+#include "engine/content/json_text.h"
 #include "engine/content/object_tree_reader.h"
 #include "engine/content/project_settings.h"
 #include "engine/content/template.h"
@@ -15,14 +16,6 @@ namespace {
 
 // Our content files are a few kilobytes; anything this large is not one of ours.
 constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is for people.
-std::string ParseMessage(const std::exception& e) {
-  std::string m = e.what();
-  if (auto close = m.find("] "); m.starts_with("[json.exception.") && close != std::string::npos)
-    m.erase(0, close + 2);
-  return m;
-}
 
 }  // namespace
 
@@ -73,11 +66,12 @@ const AssetCache::Json* AssetCache::ReadFile(std::string_view path, bool* missin
       std::ifstream in(file, std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
-      try {
-        entry.json = std::make_unique<Json>(Json::parse(text.str()));
-      } catch (const Json::exception& e) {
-        own.Add("", "malformed JSON: " + ParseMessage(e));
-      }
+      auto json = std::make_unique<Json>();
+      std::string error;
+      if (ParseJsonText(text.str(), *json, error))
+        entry.json = std::move(json);
+      else
+        own.Add("", error);
     }
     it = files_.emplace(std::string(path), std::move(entry)).first;
   }

@@ -4,8 +4,9 @@
 // for that tick's input step. Controls are looked up when their step comes due (the UI is
 // laid out by then), so a step aims wherever the control stands at that moment.
 //
-// A step that cannot be carried out (no such control, nothing held to release) is logged with
-// the script's file and the step's JSON pointer and counted in errors(); the run goes on.
+// A step that cannot be carried out (no such control, nothing held to release, an eleventh
+// pointer held down) is logged with the script's file and the step's JSON pointer and counted
+// in errors(); the run goes on.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class World;
 
 class ScriptPlayer {
  public:
+  /// Pointers (points, controls, the stick) a script may hold down at once: ten fingers.
+  static constexpr std::size_t kMaxHeldPointers = 10;
+
   /// `renderer` may be null (no screenshots).
   ScriptPlayer(InputScript script, World& world, ScriptedInput& input, RendererSystem* renderer);
 
@@ -57,7 +61,10 @@ class ScriptPlayer {
   Joystick* FindStick(const ScriptStep& step);
   std::string TargetKey(const ScriptStep& step) const;
   Held* FindHeld(const std::string& target);
+  std::size_t HeldPointers() const;
   PointerId FreePointer() const;
+  /// True when another pointer may go down; false (logged) at kMaxHeldPointers.
+  bool RoomForPointer(const ScriptStep& step);
   void Fail(const ScriptStep& step, const std::string& problem);
 
   InputScript script_;

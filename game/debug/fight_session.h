@@ -70,8 +70,9 @@ class FightSession {
   /// Opens the fight with everything asked for; false with `error` on a bad script, trace
   /// file or fight. Call once, before any tick.
   bool Open(const FightRunOptions& options, std::string& error);
-  /// Runs the fight to its end, then keeps the replay and closes the trace:
-  ///  - a replay plays exactly its recorded ticks;
+  /// Runs the fight to its end, then keeps the replay (which holds the match: it ends at game
+  /// over, or after an hour of play) and closes the trace:
+  ///  - a replay plays its recorded ticks, and stops at game over should that come first;
   ///  - a scripted run goes to the script's stop, the loop's limit or the window's close; headless
   ///    also to the end of the match once the script has nothing left to do (or maxSeconds);
   ///  - a headless run without a script is the bot's match; a window is played by hand.
