@@ -20,8 +20,6 @@ constexpr float kMaxSeconds = 30.0f;
 constexpr int kMaxVoices = 64;
 constexpr int kMaxFilters = 4;
 constexpr int kMaxTracks = 16;
-// A recipe is a few hundred bytes; content files have the same bound.
-constexpr std::size_t kMaxRecipeBytes = 8u << 20;
 
 // Thrown inside the reader only, and always caught by ParseSoundParams.
 struct BadRecipe {
@@ -349,7 +347,7 @@ bool ReadSoundParams(std::string_view text, SoundParams& out, SoundParamsError& 
 
 bool LoadSoundParams(const std::filesystem::path& file, SoundParams& out, SoundParamsError& error) {
   std::string text;
-  if (std::string problem; !ReadTextFile(file.string(), kMaxRecipeBytes, text, problem)) {
+  if (std::string problem; !ReadTextFile(file.string(), kMaxContentBytes, text, problem)) {
     error = {"", problem};
     return false;
   }

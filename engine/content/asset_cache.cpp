@@ -1,8 +1,6 @@
 #include "engine/content/asset_cache.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/json_field_reader.h"
 #include "engine/content/json_text.h"
@@ -12,12 +10,6 @@
 #include "engine/platform/user_paths.h"
 
 namespace tempest::engine {
-namespace {
-
-// Our content files are a few kilobytes; anything this large is not one of ours.
-constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
-
-}  // namespace
 
 AssetCache::AssetCache(std::string root, const ContentRegistry& registry)
     : root_(std::move(root)), registry_(registry) {}
@@ -60,18 +52,14 @@ const AssetCache::Json* AssetCache::ReadFile(std::string_view path, bool* missin
     ContentIssues own(std::string(path), &errors_);
     if (!std::filesystem::is_regular_file(file, ec)) {
       entry.missing = true;
-    } else if (std::filesystem::file_size(file, ec) > kMaxFileBytes || ec) {
-      own.Add("", "the file is unreadable or larger than 8 MiB");
     } else {
-      std::ifstream in(file, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
       auto json = std::make_unique<Json>();
-      std::string error;
-      if (ParseJsonText(text.str(), *json, error))
+      std::string text;
+      std::string problem;
+      if (ReadTextFile(file.string(), kMaxContentBytes, text, problem) && ParseJsonText(text, *json, problem))
         entry.json = std::move(json);
       else
-        own.Add("", error);
+        own.Add("", problem);
     }
     it = files_.emplace(std::string(path), std::move(entry)).first;
   }

@@ -13,6 +13,10 @@
 
 namespace tempest::engine {
 
+/// The largest content file we read, scripts and sound recipes included: ours are a few
+/// kilobytes, so anything near this is not one of ours.
+inline constexpr std::size_t kMaxContentBytes = 8u << 20;
+
 /// Reads the regular file at `path` into `text`. False with `error` ("not a regular file",
 /// "cannot be read", "larger than 8 MiB") when it is none, unreadable or past `maxBytes`; the
 /// size is counted as read, not taken from what the file system claims.

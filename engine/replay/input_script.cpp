@@ -16,8 +16,6 @@ using Json = nlohmann::json;
 
 // A script longer than a day is a typo, and ticks must fit 32 bits.
 constexpr double kMaxSeconds = 24.0 * 3600.0;
-// A hand-written script is a few kilobytes; content files have the same bound.
-constexpr std::size_t kMaxScriptBytes = 8u << 20;
 
 struct ActionName {
   const char* name;
@@ -208,7 +206,7 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
 
 bool LoadInputScript(const std::string& path, InputScript& out, std::string& error) {
   std::string text;
-  if (std::string problem; !ReadTextFile(path, kMaxScriptBytes, text, problem)) {
+  if (std::string problem; !ReadTextFile(path, kMaxContentBytes, text, problem)) {
     error = ContentError{path, "", problem}.ToString();
     return false;
   }

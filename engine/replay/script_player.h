@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/replay/input_script.h"
 
@@ -25,8 +26,8 @@ class World;
 
 class ScriptPlayer {
  public:
-  /// Pointers (points, controls, the stick) a script may hold down at once: ten fingers.
-  static constexpr std::size_t kMaxHeldPointers = 10;
+  /// Pointers (points, controls, the stick) a script may hold down at once: a screen's fingers.
+  static constexpr std::size_t kMaxHeldPointers = InputState::kMaxFingers;
 
   /// `renderer` may be null (no screenshots).
   ScriptPlayer(InputScript script, World& world, ScriptedInput& input, RendererSystem* renderer);

@@ -74,6 +74,9 @@ TEST_F(BadInput, EveryCaseIsRefusedWithItsReasonOrHandledWithinBounds) {
   noStage.SetSetup("stage", "");
   engine::Replay hugeStage = good;
   hugeStage.SetSetup("stage", "99999999999999999999");
+  engine::Replay fingers = good;
+  for (int id = 0; id < 1000000; ++id)
+    fingers.events.push_back({1, engine::InputEvent::Pointer(engine::InputEventType::PointerDown, id, {0.5f, 0.5f})});
   std::string presses;
   for (int i = 0; i < 3000; ++i)
     presses += R"({"tick": 1, "do": "press", "point": [)" + std::to_string(i / 3000.0) + R"(, 0.5]},)";
@@ -117,6 +120,8 @@ TEST_F(BadInput, EveryCaseIsRefusedWithItsReasonOrHandledWithinBounds) {
        R"(the replay's stage "" is not a stage number)"},
       {"a replay with an overflowing stage", {"--headless", "--replay", Write("hugestage.tdreplay", EncodeReplay(hugeStage))}, 2,
        R"(the replay's stage "99999999999999999999" is not a stage number)"},
+      {"a replay pressing a million fingers", {"--headless", "--replay", Write("fingers.tdreplay", EncodeReplay(fingers))}, 0,
+       R"({"tick":30,"worldHash":")"},
       {"--max-seconds nan", withFight({"--max-seconds", "nan"}), 105, R"(--max-seconds: "nan" is not a number of seconds)"},
       {"--max-seconds 1e300", withFight({"--max-seconds", "1e300"}), 105, "at most 86400"},
       {"--max-seconds of a billionth", withFight({"--max-seconds", "1e-9"}), 0, R"("frames":1})"},
