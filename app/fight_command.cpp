@@ -25,6 +25,8 @@ FightCommand::FightCommand(CLI::App& app) {
   app.add_option("--max-seconds", maxSeconds_, "Headless fight: stop after this many seconds")
       ->check(Seconds(static_cast<double>(kMaxRunTicks) / 60.0));
   app.add_option("--script", script_, "Drive the player's side from this JSON input script");
+  app.add_option("--enemy-script", enemyScript_,
+                 "Drive the enemy's side from this JSON input script (keys, controls, stick) instead of its AI");
 }
 
 bool FightCommand::Wanted(bool headless) const { return !fight_.empty() || !headless; }
@@ -57,6 +59,7 @@ int FightCommand::Run(engine::EngineHost& host, bool headless, std::uint64_t see
   run.maxSeconds = std::max(maxSeconds_, 1.0 / 60.0);  // at least one tick: none would mean no limit
   run.loop = std::move(loop);
   run.scriptPath = script_;
+  run.enemyScriptPath = enemyScript_;
   checks.Apply(run);
   game::FightSession session(host);
   std::string error;
@@ -68,8 +71,7 @@ int FightCommand::Run(engine::EngineHost& host, bool headless, std::uint64_t see
   if (headless) std::printf("%s\n", result.outcome.ToJson().c_str());
   checks.Report(result);
   if (result.scriptErrors > 0) {
-    std::fprintf(stderr, "%d step(s) of %s could not be carried out (see the log above).\n", result.scriptErrors,
-                 script_.c_str());
+    std::fprintf(stderr, "%d script step(s) could not be carried out (see the log above).\n", result.scriptErrors);
     return 3;
   }
   return 0;

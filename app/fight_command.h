@@ -3,9 +3,10 @@
 // [--mode solo|training]` opens that fight; a windowed run with no other command opens Tarvo
 // against Tarvo. With --headless the player's side is played by the bot until the match ends
 // (or --max-seconds pass) and one JSON line tells the outcome. `--script FILE` drives the player
-// instead of the devices or the bot: a JSON input script (engine/replay/input_script.h). The
-// fight runs through game::FightSession, which keeps its replay and writes the checks
-// ReplayCommand asks for.
+// instead of the devices or the bot: a JSON input script (engine/replay/input_script.h);
+// `--enemy-script FILE` drives the enemy's side with one instead of its AI. The fight runs
+// through game::FightSession, which keeps its replay and writes the checks ReplayCommand asks
+// for.
 #include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class FightCommand {
   std::string mode_ = "solo";
   double maxSeconds_ = 120.0;
   std::string script_;
+  std::string enemyScript_;
 };
 
 }  // namespace tempest::app

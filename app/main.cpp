@@ -11,7 +11,10 @@
 #include "engine/host/engine_host.h"
 #include "engine/platform/user_paths.h"
 #include "engine/storage/sqlite_settings_store.h"
-#include "game/match/game_content.h"
+#include "game/art/game_art.h"
+#include "game/game_content.h"
+#include "game/services/browser_link_service.h"
+#include "game/services/game_services.h"
 
 namespace {
 
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
   hostOptions.vsync = !o.noVsync;
   hostOptions.seed = o.seed;
   hostOptions.registerContent = tempest::game::RegisterGameContent;
+  hostOptions.registerArt = tempest::game::art::RegisterGameArt;
   if (replay.Wanted()) {
     if (!replay.Load()) return 2;
     replay.Configure(hostOptions);
@@ -77,6 +81,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "No display: run with --headless to play without a window.\n");
     return 1;
   }
+  // A window has a desktop behind it: links open in its browser. Headless runs keep the stand-in.
+  static tempest::game::BrowserLinkService browser;
+  if (!o.headless) tempest::game::GameServices::InstallLinks(&browser);
   EngineHost::LoopOptions loop;
   loop.maxTicks = o.frames;
   if (!o.screenshot.empty()) {

@@ -28,7 +28,7 @@ void BM_AiFightFrame(benchmark::State& state) {
   engine::HeadlessRunner runner(fight.world);
   runner.Run(5);
   player->isImmortal = true;
-  enemy->aiController->enemy = player;
+  enemy->GetComponent<game::AI>()->enemy = player;
   enemy->ActiveAI();
   runner.Run(60 * 60);  // a minute: every behaviour has run and every pool has its size
 

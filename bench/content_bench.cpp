@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/user_paths.h"
 #include "engine/host/engine_host.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/host/engine_host.h"
 #include "engine/input/input_system.h"
+#include "game/art/game_art.h"
 #include "game/data/asset_paths.h"
 #include "game/data/shared_values.h"
 #include "game/match/fight_bot.h"
 #include "game/match/fight_launcher.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void BM_FightFrame(benchmark::State& state) {
   engine::EngineHostOptions options;
   options.registerContent = game::RegisterGameContent;
   options.art = true;  // sprites to show, as in the window: frames and bounds are part of the cost
+  options.registerArt = game::art::RegisterGameArt;
   game::FightOptions fight;
   fight.level = game::BotLevel::HARD;
   options.characterArt = game::FightArt(fight);

@@ -12,6 +12,7 @@
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/art/game_art.h"
 
 namespace {
 
@@ -106,14 +107,14 @@ BENCHMARK(BM_Particles)->Unit(benchmark::kMicrosecond);
 // software renderer and a fight-like scene (stage layers, two fighters) drawn once.
 void BM_StartupToFirstFrame(benchmark::State& state) {
   LogRing::SetEcho(false);
-  const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art/";
+  const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art";
   for (auto _ : state) {
-    art::PoseLibrary poses;
-    poses.LoadFile(dir + "poses.json");
-    const auto looks = art::LoadLooks(dir + "looks.json");
-    // As the game starts: the shared art, then the two fighters of the fight.
+    // As the game starts: its art files read, the shared art, then the two fighters of the fight.
+    const auto content = tempest::game::art::ArtContent::Load(dir);
     art::ArtLibrary art;
-    art.Generate(looks, poses, art::DefaultStages(), art::CharacterArt::OnDemand);
+    tempest::game::art::RegisterArt(art, content);
+    art.PaintStartUp();
+    const auto& looks = content.looks;
     for (int i = 0; i < 2 && i < static_cast<int>(looks.size()); ++i) art.EnsureCharacter(looks[i].name);
     SpriteLibrary sprites;
     sprites.AddArt(art);
@@ -146,11 +147,11 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 // through SDL's software renderer and the first frame.
 void BM_FirstFrameFromArt(benchmark::State& state) {
   LogRing::SetEcho(false);
-  const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art/";
-  art::PoseLibrary poses;
-  poses.LoadFile(dir + "poses.json");
+  const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art";
   art::ArtLibrary art;
-  art.Generate(art::LoadLooks(dir + "looks.json"), poses, art::DefaultStages());
+  tempest::game::art::RegisterArt(art, tempest::game::art::ArtContent::Load(dir));
+  art.PaintStartUp();
+  art.EnsureAllCharacters();
   for (auto _ : state) {
     SpriteLibrary sprites;
     sprites.AddArt(art);

@@ -20,7 +20,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/ui_content.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 #include "tests/support/fight_ground.h"
 
 namespace tempest::bench {

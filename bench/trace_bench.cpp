@@ -12,7 +12,7 @@
 #include "engine/host/engine_host.h"
 #include "engine/replay/trace_writer.h"
 #include "game/debug/fight_session.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace {
 

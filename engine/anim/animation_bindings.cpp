@@ -1,5 +1,6 @@
 #include "engine/anim/animation_bindings.h"
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_events.h"
 #include "engine/content/operations.h"
 #include "engine/core/game_object.h"
@@ -26,14 +27,39 @@ void AnimationBindings::Revalidate(const GameObject& object) {
   lastComponent_ = last;
 }
 
-int AnimationBindings::Call(GameObject& object, std::string_view name, const OperationArg& arg) {
-  Revalidate(object);
+std::size_t AnimationBindings::BindOperation(GameObject& object, std::string_view name) {
   std::size_t first = FindName(operations_, name);
   if (first == operations_.size()) {
     for (const auto& c : object.components())
       if (auto op = FindOperation(*c, name)) operations_.push_back({name, c.get(), *op});
     if (first == operations_.size()) operations_.push_back({name, nullptr, {}});
   }
+  return first;
+}
+
+std::size_t AnimationBindings::BindBool(GameObject& object, std::string_view field) {
+  std::size_t first = FindName(bools_, field);
+  if (first == bools_.size()) {
+    for (const auto& c : object.components())
+      if (bool* b = AnimationEvents::FindBool(*c, field)) bools_.push_back({field, c.get(), b});
+    if (first == bools_.size()) bools_.push_back({field, nullptr, nullptr});
+  }
+  return first;
+}
+
+void AnimationBindings::Prepare(GameObject& object, const AnimationClip& clip) {
+  Revalidate(object);
+  for (const AnimationEvent& e : clip.events)
+    if (e.kind == AnimationEvent::Kind::Call)
+      BindOperation(object, e.name);
+    else
+      BindBool(object, e.name);
+  for (const AnimationHold& hold : clip.holds) BindBool(object, hold.field);
+}
+
+int AnimationBindings::Call(GameObject& object, std::string_view name, const OperationArg& arg) {
+  Revalidate(object);
+  const std::size_t first = BindOperation(object, name);
   int answered = 0;
   // By index and re-checked: an operation may change this object's components or animator.
   for (std::size_t i = first; i < operations_.size() && operations_[i].name == name; ++i) {
@@ -48,12 +74,7 @@ int AnimationBindings::Call(GameObject& object, std::string_view name, const Ope
 
 int AnimationBindings::SetBool(GameObject& object, std::string_view field, bool value) {
   Revalidate(object);
-  std::size_t first = FindName(bools_, field);
-  if (first == bools_.size()) {
-    for (const auto& c : object.components())
-      if (bool* b = AnimationEvents::FindBool(*c, field)) bools_.push_back({field, c.get(), b});
-    if (first == bools_.size()) bools_.push_back({field, nullptr, nullptr});
-  }
+  const std::size_t first = BindBool(object, field);
   int set = 0;
   for (std::size_t i = first; i < bools_.size() && bools_[i].name == field; ++i)
     if (bools_[i].owner.get()) {  // the field lives inside its component

@@ -12,6 +12,7 @@
 namespace tempest::engine {
 
 class GameObject;
+struct AnimationClip;
 
 class AnimationBindings {
  public:
@@ -20,6 +21,9 @@ class AnimationBindings {
   int Call(GameObject& object, std::string_view name, const OperationArg& arg);
   /// Sets the bool `field` on every component of `object` that declares it; returns how many.
   int SetBool(GameObject& object, std::string_view field, bool value);
+  /// Binds every event and hold of `clip` now, so playing it later looks nothing up and
+  /// allocates nothing.
+  void Prepare(GameObject& object, const AnimationClip& clip);
   /// Forgets every binding (the clips the names live in are about to go).
   void Clear();
 
@@ -34,6 +38,9 @@ class AnimationBindings {
     Ref<Component> owner;  // null: no component has the field
     bool* field;
   };
+  // The first binding under the name, made now when there is none yet.
+  std::size_t BindOperation(GameObject& object, std::string_view name);
+  std::size_t BindBool(GameObject& object, std::string_view field);
   // Drops the bindings when the object's components changed since they were made.
   void Revalidate(const GameObject& object);
 

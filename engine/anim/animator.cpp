@@ -72,6 +72,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::SizeCaches() {
   lookSprites_.assign(controller_ ? controller_->states.size() : 0, {});
+  lookBuilt_ = false;
   // Sized once for the largest clip, so entering states never grows it.
   trackTargets_.reserve(controller_ ? controller_->MaxTracks() : 0);
 }
@@ -102,6 +103,9 @@ void Animator::OnEnable() {
   live_ = true;
   AnimationSystem::Of(*world()).Add(this);
   if (!controller_) return;
+  // Every clip's events and holds bound up front: the first time a move plays mid-fight it
+  // looks nothing up.
+  for (const AnimatorState& s : controller_->states) bindings_.Prepare(gameObject(), *s.clip);
   // A state played while disabled goes on; otherwise the animator starts over.
   if (state_ < 0 && controller_->defaultState >= 0)
     EnterState(controller_->defaultState, 0.0f);
@@ -179,15 +183,18 @@ void Animator::EnterState(int index, float normalizedTime) {
 
 void Animator::PrepareState() {
   const AnimationClip& clip = *controller_->states[state_].clip;
-  if (clip.UsesLook()) {
-    if (look != lookBuiltFor_) {
-      for (auto& names : lookSprites_) names.clear();
-      lookBuiltFor_ = look;
+  // Every state's names at once, for the look in use: entering a state for the first time in
+  // the middle of a fight then costs no allocation.
+  if (clip.UsesLook() && (!lookBuilt_ || look != lookBuiltFor_)) {
+    for (std::size_t s = 0; s < lookSprites_.size(); ++s) {
+      std::vector<std::string>& names = lookSprites_[s];
+      names.clear();
+      const AnimationClip* c = controller_->states[s].clip.get();
+      if (!c || !c->UsesLook()) continue;
+      for (const AnimationFrame& f : c->frames) names.push_back(f.usesLook ? WithLook(f.sprite, look) : f.sprite);
     }
-    std::vector<std::string>& names = lookSprites_[state_];
-    if (names.empty())
-      for (const AnimationFrame& f : clip.frames)
-        names.push_back(f.usesLook ? WithLook(f.sprite, look) : f.sprite);
+    lookBuiltFor_ = look;
+    lookBuilt_ = true;
   }
   trackTargets_.resize(clip.tracks.size());
   for (std::size_t i = 0; i < clip.tracks.size(); ++i) {

@@ -115,9 +115,11 @@ class Animator : public ComponentOf<Animator> {
   int frameShown_ = -1;
   std::string currentSprite_;
 
-  // Sprite names with this animator's look filled in, per state, built on first entry.
+  // Sprite names with this animator's look filled in, per state, built for all states on the
+  // first entry of one that uses the look.
   std::vector<std::vector<std::string>> lookSprites_;
   std::string lookBuiltFor_;
+  bool lookBuilt_ = false;
   std::vector<TrackTarget> trackTargets_;  // per track of the current clip
   Ref<SpriteRenderer> renderer_;
   AnimationBindings bindings_;

@@ -142,6 +142,7 @@ Template* AssetCache::LoadTemplate(const std::string& path, const Json& doc, Con
     root = reader.ReadEntry(*r, "/root");
   if (!root) root = std::make_unique<GameObject>(std::filesystem::path(path).stem().string());
   reader.ResolveRefs({root.get()});
+  reader.CheckComponents();
   templatesLoading_.pop_back();
   registry_.CheckTree(*root, issues);
   t->root_ = std::move(root);

@@ -22,7 +22,7 @@ void AppendPointerToken(std::string& pointer, std::string_view token) {
 
 void ContentIssues::Add(std::string pointer, std::string message) {
   if (!errors_) return;
-  ContentError e{file_, std::move(pointer), std::move(message)};
+  ContentError e{file_, prefix_.empty() ? std::move(pointer) : prefix_ + pointer, std::move(message)};
   if (logEach_) Log("Content error: " + e.ToString());
   errors_->push_back(std::move(e));
 }

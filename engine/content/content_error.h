@@ -24,6 +24,11 @@ class ContentIssues {
   /// `errors` null: a silent pass. `logEach` false: the caller sums the errors up itself.
   ContentIssues(std::string file, std::vector<ContentError>* errors, bool logEach = true)
       : file_(std::move(file)), errors_(errors), logEach_(logEach) {}
+  /// Reports into `outer`'s file and errors with every pointer under `pointer`: a part of the
+  /// file (a component) names its fields from itself.
+  ContentIssues(const ContentIssues& outer, std::string_view pointer)
+      : file_(outer.file_), prefix_(outer.prefix_ + std::string(pointer)), errors_(outer.errors_),
+        logEach_(outer.logEach_) {}
   /// Reports a problem at `pointer` of this file.
   void Add(std::string pointer, std::string message);
   const std::string& file() const { return file_; }
@@ -32,6 +37,7 @@ class ContentIssues {
 
  private:
   std::string file_;
+  std::string prefix_;
   std::vector<ContentError>* errors_;
   bool logEach_;
 };

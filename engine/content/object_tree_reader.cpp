@@ -224,6 +224,8 @@ void ObjectTreeReader::ReadFields(Component& c, const Json& j, const std::string
       issues_.Add(pointer + "/enabled", "expected true or false, found " + JsonFieldReader::Describe(*e));
   }
   JsonFieldReader(j, pointer, ctx_, {"type", "enabled"}).Read([&](FieldVisitor& v) { c.VisitFields(v); });
+  const bool seen = std::any_of(read_.begin(), read_.end(), [&](const ReadComponent& r) { return r.component == &c; });
+  if (!seen) read_.push_back({&c, pointer});
 }
 
 void ObjectTreeReader::ReadComponents(GameObject& o, const Json& j, const std::string& pointer, bool overrideExisting) {
@@ -329,6 +331,14 @@ void ObjectTreeReader::ResolveRefs(const std::vector<GameObject*>& roots) {
       issues_.Add(r.pointer, "\"" + r.path + "\" has no " + r.ops->targetName + " component");
   }
   refs_.clear();
+}
+
+void ObjectTreeReader::CheckComponents() {
+  for (const ReadComponent& r : read_) {
+    ContentIssues at(issues_, r.pointer);
+    r.component->CheckFields(at);
+  }
+  read_.clear();
 }
 
 }  // namespace tempest::engine

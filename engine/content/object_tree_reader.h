@@ -34,6 +34,9 @@ class ObjectTreeReader {
   std::unique_ptr<GameObject> ReadVariant(const Json& base, const Json* root);
   /// Points every Ref read so far at its target: a path of names from one of `roots`.
   void ResolveRefs(const std::vector<GameObject*>& roots);
+  /// Runs each component's own check (Component::CheckFields) on every component this file
+  /// set fields of; call it once the references are resolved.
+  void CheckComponents();
 
   /// The object at `path` ("Fighter/Body") under `roots`, or null with `error` set (no such
   /// object, or two siblings share a name on the way).
@@ -58,6 +61,12 @@ class ObjectTreeReader {
   AssetCache& cache_;
   ReadContext ctx_;
   std::vector<PendingObjectRef> refs_;
+  // The components this file set fields of, and where.
+  struct ReadComponent {
+    const Component* component;
+    std::string pointer;
+  };
+  std::vector<ReadComponent> read_;
   int depth_ = 0;
 };
 

@@ -46,6 +46,7 @@ std::vector<std::unique_ptr<GameObject>> ReadSceneRoots(AssetCache& cache, std::
       roots.push_back(std::move(o));
     }
   reader.ResolveRefs(raw);
+  reader.CheckComponents();
   if (firstRead)
     for (GameObject* root : raw) cache.registry().CheckTree(*root, issues);
   return roots;

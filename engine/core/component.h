@@ -12,9 +12,10 @@ namespace tempest::engine {
 class GameObject;
 class Transform;
 class World;
-class FieldVisitor;  // engine/content: reflection of a component's fields
-class Collider2D;    // engine/physics
-struct Collision2D;  // engine/physics
+class FieldVisitor;   // engine/content: reflection of a component's fields
+class ContentIssues;  // engine/content: where a content file's problems are reported
+class Collider2D;     // engine/physics
+struct Collision2D;   // engine/physics
 
 class Component : public Object {
  public:
@@ -61,6 +62,10 @@ class Component : public Object {
   virtual std::unique_ptr<Component> Clone() const = 0;
   /// Declares the fields content can set and tools can show.
   virtual void VisitFields(FieldVisitor&) {}
+  /// Reports settings that read well one by one but do not fit together (a list shorter than
+  /// the count that indexes it), with pointers from the component ("/attackDamages"). Runs
+  /// once the template or scene file that sets them is read and its references are bound.
+  virtual void CheckFields(ContentIssues&) const {}
 
   // Hooks, in the order a frame calls them.
   virtual void Awake() {}

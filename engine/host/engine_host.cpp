@@ -24,16 +24,13 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/user_paths.h"
 #include "engine/render/art/art_library.h"
-#include "engine/render/art/figure_look.h"
-#include "engine/render/art/pose.h"
-#include "engine/render/art/stage_art.h"
 #include "engine/render/material.h"
 #include "engine/render/render_content.h"
 #include "engine/render/renderer_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_library.h"
-#include "engine/ui/dev_overlay.h"
+#include "engine/ui/sdl_dev_overlay.h"
 #include "engine/ui/ui_content.h"
 #include "engine/ui/ui_system.h"
 
@@ -84,13 +81,9 @@ void EngineHost::SetUpContent(const EngineHostOptions& options) {
 }
 
 void EngineHost::SetUpArt(const EngineHostOptions& options) {
-  const std::filesystem::path root = AssetsRoot();
-  art::PoseLibrary poses;
-  poses.LoadFile(root / "art" / "poses.json");
   art_ = std::make_unique<art::ArtLibrary>();
-  // Every character's frames at once would cost most of a second; fights ask for theirs.
-  art_->Generate(art::LoadLooks(root / "art" / "looks.json"), poses, art::DefaultStages(),
-                 art::CharacterArt::OnDemand);
+  if (options.registerArt) options.registerArt(*art_);
+  art_->PaintStartUp();
   sprites_ = std::make_unique<SpriteLibrary>();
   sprites_->AddArt(*art_);
   for (const std::string& character : options.characterArt) EnsureCharacterArt(character);
@@ -98,12 +91,10 @@ void EngineHost::SetUpArt(const EngineHostOptions& options) {
 
 void EngineHost::EnsureCharacterArt(std::string_view character) {
   if (!art_ || art_->HasCharacter(character)) return;
-  if (!art_->EnsureCharacter(character)) return;
-  const std::string fighter = "fighter/" + std::string(character) + "/";
-  const std::string effects = "fx/" + std::string(character) + "/";
-  for (const auto& [name, image] : art_->Images())
-    if ((name.starts_with(fighter) || name.starts_with(effects)) && !sprites_->Find(name))
-      sprites_->Add(name, image);
+  std::vector<std::string> painted;
+  if (!art_->EnsureCharacter(character, &painted)) return;
+  for (const std::string& name : painted)
+    if (!sprites_->Find(name)) sprites_->Add(name, *art_->Find(name));
 }
 
 void EngineHost::SetUpSystems(const EngineHostOptions& options) {
@@ -125,7 +116,7 @@ void EngineHost::SetUpSystems(const EngineHostOptions& options) {
   if (window_) video = SdlRenderBackend::ForWindow(*window_, options.vsync);
   auto* sdlVideo = dynamic_cast<SdlRenderBackend*>(video.get());
   renderer_ = &w.AddSystem<RendererSystem>(std::move(video), sprites_.get());
-  if (window_ && sdlVideo) w.AddSystem<DevOverlay>(w, *window_, *sdlVideo);
+  if (window_ && sdlVideo) w.AddSystem<SdlDevOverlay>(w, *window_, *sdlVideo);
 }
 
 void EngineHost::LoadScene(const std::string& name) { world_->scenes().LoadScene(name); }

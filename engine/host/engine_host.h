@@ -1,7 +1,7 @@
 #pragma once
 // EngineHost: puts the engine together for one run: project settings, content registration,
-// the procedural art, sounds, and the world with its frame systems in order (input, physics,
-// UI, animation, audio, drawing), with a window or headless.
+// the game's generated art, sounds, and the world with its frame systems in order (input,
+// physics, UI, animation, audio, drawing), with a window or headless.
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +34,9 @@ struct EngineHostOptions {
   std::vector<std::string> characterArt;
   /// Called once content types can be registered (the game registers its own here).
   std::function<void(ContentRegistry&)> registerContent;
+  /// Called when the run makes art, before anything is painted (the game hands the library its
+  /// painters here); without it the run has no generated pictures.
+  std::function<void(art::ArtLibrary&)> registerArt;
 };
 
 class EngineHost {
@@ -50,7 +53,7 @@ class EngineHost {
   RendererSystem& renderer() { return *renderer_; }
   bool windowed() const { return window_ != nullptr; }
 
-  /// Draws a character's fighter art and effects if they are not drawn yet (windowed runs).
+  /// Paints a character's pictures if they are not painted yet (runs that make art).
   void EnsureCharacterArt(std::string_view character);
   /// Loads a scene of the build list by name (the content scenes are registered).
   void LoadScene(const std::string& name);

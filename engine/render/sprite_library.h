@@ -12,7 +12,7 @@
 namespace tempest::engine {
 
 namespace art {
-class ArtLibrary;  // engine/render/art: the procedural art
+class ArtLibrary;  // engine/render/art: the generated pictures
 struct Image;
 }  // namespace art
 

@@ -164,4 +164,8 @@ void JsonLine::Element(float v) {
 
 void JsonLine::Element(std::int64_t v) { Field({}, v); }
 
+void JsonLine::Element(bool v) { Field({}, v); }
+
+void JsonLine::Element(std::string_view v) { Field({}, v); }
+
 }  // namespace tempest::engine

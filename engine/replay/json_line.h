@@ -49,6 +49,9 @@ class JsonLine {
   /// Elements of the array being written.
   void Element(float v);
   void Element(std::int64_t v);
+  void Element(bool v);
+  void Element(std::string_view v);
+  void Element(const char* v) { Element(std::string_view(v ? v : "")); }
 
  private:
   void Key(std::string_view key);

@@ -49,8 +49,9 @@ std::string PointText(glm::vec2 p) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(InputScript script, World& world, ScriptedInput& input, RendererSystem* renderer)
-    : script_(std::move(script)), world_(world), input_(input), renderer_(renderer) {}
+ScriptPlayer::ScriptPlayer(InputScript script, World& world, ScriptedInput& input, RendererSystem* renderer,
+                           ScriptSeat seat)
+    : script_(std::move(script)), world_(world), input_(input), renderer_(renderer), seat_(std::move(seat)) {}
 
 bool ScriptPlayer::finished() const {
   if (next_ < script_.steps.size()) return false;
@@ -135,9 +136,10 @@ void ScriptPlayer::Press(const ScriptStep& step, std::uint32_t releaseTick) {
     return;
   }
   held.releaseTick = releaseTick;
-  if (step.target == ScriptTarget::Key) {
-    held.key = step.key;
-    input_.PressKey(step.key);
+  if (step.target == ScriptTarget::Key || (seat_ && step.target == ScriptTarget::Control)) {
+    held.key = step.target == ScriptTarget::Key ? step.key : SeatKey(step);
+    if (held.key == Key::None) return;
+    input_.PressKey(held.key);
   } else {
     if (!RoomForPointer(step)) return;
     if (step.target == ScriptTarget::Point) {
@@ -165,6 +167,8 @@ void ScriptPlayer::Release(const ScriptStep& step) {
 void ScriptPlayer::Let(Held& held) {
   if (held.key != Key::None)
     input_.ReleaseKey(held.key);
+  else if (seat_ && held.target == kStickTarget)
+    seat_.stick(0.0f, false);
   else
     input_.Queue(InputEvent::Pointer(InputEventType::PointerUp, held.pointer, held.position));
 }
@@ -184,6 +188,15 @@ void ScriptPlayer::Stick(const ScriptStep& step, std::uint32_t tick) {
     }
     Let(*held);
     held_.erase(held_.begin() + (held - held_.data()));
+    return;
+  }
+  if (seat_) {
+    if (!held) {
+      held_.push_back(Held{kStickTarget});
+      held = &held_.back();
+    }
+    held->releaseTick = step.durationTicks ? tick + step.durationTicks : 0;
+    seat_.stick(step.value, true);
     return;
   }
   Joystick* stick = FindStick(step);
@@ -228,6 +241,18 @@ bool ScriptPlayer::ControlPoint(const ScriptStep& step, glm::vec2& out) {
   const UiLayout layout = rect->ComputeLayout();
   out = ToPicture(*rect, layout, layout.local.center());
   return true;
+}
+
+Key ScriptPlayer::SeatKey(const ScriptStep& step) {
+  const GameObject* o = FindControl(world_, step.control);
+  if (!o) {
+    Fail(step, "no control '" + step.control + "' is shown");
+    return Key::None;
+  }
+  std::string problem;
+  const Key key = seat_.controlKey(*o, problem);
+  if (key == Key::None) Fail(step, problem);
+  return key;
 }
 
 void ScriptPlayer::Screenshot(const ScriptStep& step) {

@@ -7,7 +7,12 @@
 // A step that cannot be carried out (no such control, nothing held to release, an eleventh
 // pointer held down) is logged with the script's file and the step's JSON pointer and counted
 // in errors(); the run goes on.
+//
+// A script may also play a side that has no screen of its own (a second player's): its
+// ScriptSeat says which key each control stands for and takes the stick's value, and its keys
+// go to that side's own input. Points mean nothing there; its owner refuses them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,18 +24,30 @@
 
 namespace tempest::engine {
 
+class GameObject;
 class Joystick;
 class RendererSystem;
 class ScriptedInput;
 class World;
+
+/// What a script's controls and stick mean on a side without a screen of its own.
+struct ScriptSeat {
+  /// The key `control` stands for; Key::None, with `problem` set, when it stands for none.
+  std::function<Key(const GameObject& control, std::string& problem)> controlKey;
+  /// Holds the side's stick at `value` (-1 to 1), or lets it go.
+  std::function<void(float value, bool held)> stick;
+  explicit operator bool() const { return controlKey && stick; }
+};
 
 class ScriptPlayer {
  public:
   /// Pointers (points, controls, the stick) a script may hold down at once: a screen's fingers.
   static constexpr std::size_t kMaxHeldPointers = InputState::kMaxFingers;
 
-  /// `renderer` may be null (no screenshots).
-  ScriptPlayer(InputScript script, World& world, ScriptedInput& input, RendererSystem* renderer);
+  /// `renderer` may be null (no screenshots); `seat`, when set, carries controls and the stick
+  /// out on a side without a screen (keys still go to `input`).
+  ScriptPlayer(InputScript script, World& world, ScriptedInput& input, RendererSystem* renderer,
+               ScriptSeat seat = {});
 
   /// Queues the input of every step due after `ticksRun` ticks for the next tick. Returns
   /// false once a stop step has come due (the run should end before that tick).
@@ -59,6 +76,8 @@ class ScriptPlayer {
   void Let(Held& held);
   /// Where a control stands, as a fraction of the picture; false (logged) when not found.
   bool ControlPoint(const ScriptStep& step, glm::vec2& out);
+  /// The key the seat makes of a control; Key::None (logged) when it makes none.
+  Key SeatKey(const ScriptStep& step);
   Joystick* FindStick(const ScriptStep& step);
   std::string TargetKey(const ScriptStep& step) const;
   Held* FindHeld(const std::string& target);
@@ -72,6 +91,7 @@ class ScriptPlayer {
   World& world_;
   ScriptedInput& input_;
   RendererSystem* renderer_;
+  ScriptSeat seat_;
   std::size_t next_ = 0;
   std::vector<Held> held_;
   bool stopped_ = false;

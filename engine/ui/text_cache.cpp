@@ -1,70 +1,26 @@
 #include "engine/ui/text_cache.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/log.h"
+#include "engine/platform/font_rasteriser.h"
 #include "engine/render/render_backend.h"
 
 namespace tempest::engine {
 
 namespace {
 
-// The fonts of the run, opened once per size and style. SDL_ttf needs no window, so headless
-// runs measure exactly what a window would draw.
-struct FontStore {
-  std::string folder = "/usr/share/fonts/truetype/dejavu/";
-  bool tried = false, ready = false, warned = false;
-  std::unordered_map<int, TTF_Font*> fonts;
-  std::string scratch;
-
-  ~FontStore() {
-    for (auto& [key, font] : fonts)
-      if (font) TTF_CloseFont(font);
-    if (ready) TTF_Quit();
+/// Width in pixels of one line of text; without a font, an estimate.
+float Measure(FontRasteriser::Face* face, std::string_view text, int pixelSize) {
+  if (text.empty()) return 0.0f;
+  if (!face) {
+    // DejaVu Sans averages a little over half an em per character.
+    int codepoints = 0;
+    for (char c : text) codepoints += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return 0.55f * static_cast<float>(pixelSize * codepoints);
   }
-
-  TTF_Font* Get(int pixelSize, bool bold) {
-    if (!tried) {
-      tried = true;
-      ready = TTF_Init() == 0;
-      if (!ready) Log(std::string("Text: SDL_ttf unavailable (") + TTF_GetError() + "); sizes are estimated");
-    }
-    if (!ready) return nullptr;
-    const int key = pixelSize * 2 + (bold ? 1 : 0);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    const std::string path = folder + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font && !warned) {
-      warned = true;
-      Log("Text: cannot open font " + path + " (" + TTF_GetError() + "); sizes are estimated");
-    }
-    fonts[key] = font;
-    return font;
-  }
-
-  /// Width in pixels of text[begin, end).
-  float Measure(TTF_Font* font, std::string_view text, int pixelSize) {
-    if (text.empty()) return 0.0f;
-    if (!font) {
-      // Estimate: DejaVu Sans averages a little over half an em per character.
-      int codepoints = 0;
-      for (char c : text) codepoints += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-      return 0.55f * static_cast<float>(pixelSize * codepoints);
-    }
-    scratch.assign(text);
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, scratch.c_str(), &w, &h);
-    return static_cast<float>(w);
-  }
-};
-
-FontStore& Fonts() {
-  static FontStore store;
-  return store;
+  return FontRasteriser::Shared().Width(*face, text);
 }
 
 }  // namespace
@@ -85,26 +41,18 @@ TextCache::TextCache() = default;
 // Textures go with their backend; the renderer is torn down before the UI, so none are freed here.
 TextCache::~TextCache() = default;
 
-void TextCache::SetFontFolder(std::string folder) {
-  FontStore& f = Fonts();
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  f.folder = std::move(folder);
-  for (auto& [key, font] : f.fonts)
-    if (font) TTF_CloseFont(font);
-  f.fonts.clear();
-  f.warned = false;
-}
+void TextCache::SetFontFolder(std::string folder) { FontRasteriser::Shared().SetFolder(std::move(folder)); }
 
-bool TextCache::hasFont() { return Fonts().Get(16, false) != nullptr; }
+bool TextCache::hasFont() { return FontRasteriser::Shared().Open(16, false) != nullptr; }
 
 void TextCache::Layout(std::string_view text, int pixelSize, bool bold, float maxWidth,
                        float lineSpacing, TextLayout& out) {
-  FontStore& fonts = Fonts();
+  FontRasteriser& fonts = FontRasteriser::Shared();
   pixelSize = std::clamp(pixelSize, 1, 512);
-  TTF_Font* font = fonts.Get(pixelSize, bold);
-  const auto measure = [&](std::size_t b, std::size_t e) { return fonts.Measure(font, text.substr(b, e - b), pixelSize); };
+  FontRasteriser::Face* face = fonts.Open(pixelSize, bold);
+  const auto measure = [&](std::size_t b, std::size_t e) { return Measure(face, text.substr(b, e - b), pixelSize); };
   out.lines.clear();
-  out.lineHeight = (font ? static_cast<float>(TTF_FontLineSkip(font)) : 1.17f * static_cast<float>(pixelSize)) * lineSpacing;
+  out.lineHeight = (face ? fonts.LineSkip(*face) : 1.17f * static_cast<float>(pixelSize)) * lineSpacing;
   const auto push = [&](std::size_t b, std::size_t e, float w) { out.lines.push_back({b, e, w}); };
 
   std::size_t pb = 0;
@@ -175,39 +123,30 @@ const TextCache::Rendered& TextCache::Get(ObjectId owner, std::string_view text,
 }
 
 void TextCache::Render(Entry& e, RenderBackend* backend) {
-  TTF_Font* font = Fonts().Get(std::clamp(e.pixelSize, 1, 512), e.bold);
-  if (!font) return;
+  FontRasteriser& fonts = FontRasteriser::Shared();
+  FontRasteriser::Face* face = fonts.Open(std::clamp(e.pixelSize, 1, 512), e.bold);
+  if (!face) return;
   ++renders_;
   const int w = e.rendered.size.x, h = e.rendered.size.y;
   pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
   for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;  // white, transparent
-  std::string& line = Fonts().scratch;
   const int column = e.alignment % 3;
   for (std::size_t li = 0; li < e.layout.lines.size(); ++li) {
     const TextLayout::Line& l = e.layout.lines[li];
     if (l.end <= l.begin) continue;
-    line.assign(e.text, l.begin, l.end - l.begin);
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyphs) continue;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(glyphs);
-    if (!rgba) continue;
-    const int x0 = column == 0 ? 0 : column == 1 ? (w - rgba->w) / 2 : w - rgba->w;
+    if (!fonts.Draw(*face, std::string_view(e.text).substr(l.begin, l.end - l.begin), line_)) continue;
+    const int x0 = column == 0 ? 0 : column == 1 ? (w - line_.width) / 2 : w - line_.width;
     const int y0 = static_cast<int>(static_cast<float>(li) * e.layout.lineHeight);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
+    for (int y = 0; y < line_.height; ++y) {
       const int ty = y0 + y;
       if (ty < 0 || ty >= h) continue;
-      const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-      for (int x = 0; x < rgba->w; ++x) {
+      const std::uint8_t* src = line_.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(line_.width);
+      for (int x = 0; x < line_.width; ++x) {
         const int tx = x0 + x;
         if (tx < 0 || tx >= w) continue;
-        pixels_[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)) * 4 + 3] =
-            src[x * 4 + 3];
+        pixels_[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)) * 4 + 3] = src[x];
       }
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
   }
   if (e.rendered.texture) backend->DestroyTexture(e.rendered.texture);
   e.rendered.texture = backend->CreateTexture(w, h, pixels_.data());

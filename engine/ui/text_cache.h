@@ -1,7 +1,7 @@
 #pragma once
-// TextCache: lays out and renders UI texts with SDL_ttf and DejaVu Sans, one texture per label,
-// kept until the label's text, size, style or width change, and dropped when a label has not
-// been drawn for a while. Without a font file, measurement falls back to an estimate (logged).
+// TextCache: lays out and renders UI texts in the FontRasteriser's DejaVu Sans, one texture per
+// label, kept until the label's text, size, style or width change, and dropped when a label has
+// not been drawn for a while. Without a font file, measurement falls back to an estimate (logged).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/platform/font_rasteriser.h"
 #include "engine/render/draw_list.h"
 
 namespace tempest::engine {
@@ -37,7 +38,7 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   /// Lays out `text` at `pixelSize` (bold or not), wrapping at `maxWidth` pixels when > 0.
-  /// Works without a window or renderer: SDL_ttf needs neither.
+  /// Works without a window or renderer: the fonts need neither.
   static void Layout(std::string_view text, int pixelSize, bool bold, float maxWidth,
                      float lineSpacing, TextLayout& out);
   /// True when DejaVu Sans could be opened (measurement is then exact, not estimated).
@@ -68,6 +69,7 @@ class TextCache {
   int renders_ = 0;
   std::uint64_t frame_ = 0;
   std::vector<std::uint8_t> pixels_;
+  FontRasteriser::Coverage line_;  // the line being drawn
 };
 
 }  // namespace tempest::engine

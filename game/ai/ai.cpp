@@ -1,7 +1,6 @@
 // AI: wake, first frame and each frame's behaviour steps, the shared steps and the questions
 // the behaviours ask.
 #include "game/ai/ai.h"
-
 #include <cmath>
 #include <utility>
 
@@ -10,11 +9,13 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/layer_mask.h"
 #include "game/ai/defend_ai.h"
-#include "game/fighter/find_target.h"
+#include "game/ai/find_target.h"
+#include "game/data/game_mod_data.h"
+#include "game/fighter/character_holder.h"
+#include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
-#include "game/match/character_holder.h"
-#include "game/match/character_manager.h"
+#include "game/support/listen.h"
 
 namespace tempest::game {
 namespace {
@@ -23,9 +24,10 @@ using State = PlayerController::type_state;
 
 int NormalisedDegrees(int degrees) { return ((degrees % 360) + 360) % 360; }
 
-const CharacterHolder* Holder() {
-  const CharacterManager* cm = CharacterManager::instance.get();
-  return cm ? cm->characterHolder.get() : nullptr;
+// The roster of the fight `self` is in, if it keeps one.
+const CharacterHolder* Holder(const PlayerController& self) {
+  const FightArena* arena = self.arena.get();
+  return arena ? arena->fighters() : nullptr;
 }
 
 }  // namespace
@@ -36,6 +38,7 @@ void AI::Awake() {
   box2D = GetComponent<engine::BoxCollider2D>();
   characterController = GetComponent<PlayerController>();
   defendAi = GetComponent<DefendAI>();
+  if (PlayerController* self = characterController.get()) Listen(*self);
   objLayerBits_ = 0;
   for (const std::string& name : objLayerMask) {
     const int layer = engine::LayerMask::NameToLayer(name);
@@ -211,7 +214,7 @@ void AI::EdgeStep() {
   self.ChangeDirection(self.transform().position().x > 0.0f ? "left" : "right");
   // One draw against three thresholds in turn: they act as cumulative bounds.
   if (v <= info.percentTeleportWhenTouchEdge) {
-    const CharacterHolder* holder = Holder();
+    const CharacterHolder* holder = Holder(self);
     const float distance = holder ? holder->DistanceBetweenCharacters()
                                   : std::abs(self.transform().position().x - enemy->transform().position().x);
     if (distance < info.closeDistance) {
@@ -273,7 +276,7 @@ void AI::WalkForward() {
 void AI::RotateToPlayer() {
   PlayerController* self = characterController.get();
   if (!self) return;
-  const CharacterHolder* holder = Holder();
+  const CharacterHolder* holder = Holder(*self);
   const PlayerController* player = holder ? CharacterHolder::At(holder->players, 0) : nullptr;
   if (!player) player = enemy.get();  // a fight set up without the holder turns to its target
   if (!player) return;
@@ -420,6 +423,50 @@ void AI::VisitFields(engine::FieldVisitor& v) {
   v.Field("hardAIInfo", hardAIInfo);
   v.Field("gameSettingConfig", gameSettingConfig);
   v.Field("TEST_TIME_DELAY_IN_STATE", TEST_TIME_DELAY_IN_STATE);
+}
+
+// --- The fighter's events -------------------------------------------------------------------
+
+void AI::Listen(PlayerController& fighter) {
+  game::Listen(fighter.onDamaged, *this, &AI::OnFighterDamaged);
+  game::Listen(fighter.onRecovered, *this, &AI::OnFighterRecovered);
+  game::Listen(fighter.onComboEnded, *this, &AI::OnFighterComboEnded);
+  game::Listen(fighter.onSkillUsed, *this, &AI::OnFighterSkillUsed);
+  game::Listen(fighter.onSkillEnded, *this, &AI::OnFighterSkillEnded);
+}
+
+// A hit suspends a working AI until the fighter gets up; training keeps the dummy as it is.
+void AI::OnFighterDamaged() {
+  if (!GameModData::IsTrainingMode() && enabled()) GetDamage();
+}
+
+void AI::OnFighterRecovered() {
+  if (enabled()) AwakeAfterShock();
+}
+
+void AI::OnFighterComboEnded() {
+  if (enabled()) ChangeToIdleAfterCombo();
+}
+
+// The computer's fighter always tells its AI of its skill; the player's only while an AI drives it.
+void AI::OnFighterSkillUsed() {
+  const PlayerController* self = characterController.get();
+  if (!self) return;
+  if (self->currentTypeObject == type_object::ENEMY || (self->currentTypeObject == type_object::PLAYER && enabled()))
+    isUsingSkill = true;
+}
+
+void AI::OnFighterSkillEnded() {
+  if (enabled()) ChangeToIdleAfterSKill();
+}
+
+void AI::Activate() {
+  SetEnabled(true);
+  if (DefendAI* d = defendAi.get()) d->SetEnabled(true);
+}
+
+void AI::SetDefendReflex(bool on) {
+  if (DefendAI* d = defendAi.get()) d->SetEnabled(on);
 }
 
 }  // namespace tempest::game

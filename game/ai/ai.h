@@ -15,6 +15,7 @@
 #include "game/ai/ai_info.h"
 #include "game/ai/type_behaviour.h"
 #include "game/data/game_setting_config.h"
+#include "game/fighter/fighter_ai.h"
 
 namespace tempest::engine {
 class BoxCollider2D;
@@ -27,7 +28,7 @@ class FindTarget;
 class PlayerController;
 class SkillStatus;
 
-class AI : public engine::ComponentOf<AI> {
+class AI : public engine::ComponentOf<AI, FighterAI> {
  public:
   static constexpr const char* kTypeName = "AI";
   /// The fighter's skill slots, numbered 1 to 3.
@@ -81,12 +82,16 @@ class AI : public engine::ComponentOf<AI> {
   void ChangeToIdleAfterCombo();
   /// The fighter's skill clip ended: AFTER_SKILL, then IDLE.
   void ChangeToIdleAfterSKill();
+  /// Switches the AI and its defence reflex on.
+  void Activate() override;
+  /// An enemy fighter defends by reflex from its first frame; the player's does not.
+  void SetDefendReflex(bool on) override;
   /// The defence reflex saw a threat: defend when the fighter can.
   void ChangeToDefend();
   /// The defence is over: IDLE.
   void AIChangeToIdle();
   /// The opponent's special skill starts its focus: defend against it by chance.
-  void DefendSpecialSkill();
+  void DefendSpecialSkill() override;
   /// Same effect as a hit that suspends the AI.
   void GetDamage();
   /// Enters SIMPLE_ATTACK.
@@ -94,7 +99,7 @@ class AI : public engine::ComponentOf<AI> {
 
   // --- Questions ------------------------------------------------------------------------
   /// The fighter stands at or beyond a stage edge of the tuning record.
-  bool HasTouchEdgeScreen() const;
+  bool HasTouchEdgeScreen() const override;
   /// -1 when the fighter's y angle is its leftRotationY, +1 otherwise.
   int GetIntDirection() const;
   /// A target is set and one of the fighter's skill slots is ready.
@@ -135,6 +140,15 @@ class AI : public engine::ComponentOf<AI> {
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
+  /// Listens to its fighter's events (on wake).
+  void Listen(PlayerController& fighter);
+  // The fighter's events, as the AI hears them.
+  void OnFighterDamaged();
+  void OnFighterRecovered();
+  void OnFighterComboEnded();
+  void OnFighterSkillUsed();
+  void OnFighterSkillEnded();
+
   /// Picks the record of the chosen difficulty.
   void LoadAIParameters();
   void ChangeToSkillAttack();

@@ -3,9 +3,9 @@
 #include "engine/core/world.h"
 #include "game/ai/ai.h"
 #include "game/ai/defend_ai.h"
-#include "game/fighter/find_target.h"
+#include "game/ai/find_target.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_mod_data.h"
+#include "game/data/game_mod_data.h"
 
 namespace tempest::game {
 

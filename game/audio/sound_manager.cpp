@@ -1,5 +1,7 @@
 #include "game/audio/sound_manager.h"
 
+#include "engine/core/world.h"
+
 namespace tempest::game {
 
 void SoundManager::Awake() {
@@ -14,6 +16,19 @@ void SoundManager::MakeAuraSound() { Record("aura"); }
 void SoundManager::Record(const char* name) {
   lastSound_ = name;
   ++soundCount_;
+  const engine::World* w = world();
+  const std::int64_t frame = w ? w->time().frameCount : 0;
+  if (frame != soundFrame_) {
+    soundFrame_ = frame;
+    frameSoundCount_ = 0;
+  }
+  if (frameSoundCount_ < kFrameSounds) frameSounds_[frameSoundCount_++] = name;
+}
+
+std::span<const std::string> SoundManager::soundsThisFrame() const {
+  const engine::World* w = world();
+  if (!w || w->time().frameCount != soundFrame_) return {};
+  return {frameSounds_.data(), frameSoundCount_};
 }
 
 }  // namespace tempest::game

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_script.h"
-#include "game/match/game_controller.h"
+#include "game/fighter/fight_arena.h"
 
 namespace tempest::game {
 
@@ -24,6 +24,7 @@ void CameraFocus::Start() {
   else
     engine::Log("CameraFocus '" + gameObject().name() + "': no camera; close-ups do nothing");
   focusPosOffset = defaultFocusPosOffset;
+  if (!arena) arena = world()->FindObjectOfType<FightArena>();
 }
 
 void CameraFocus::ChangeToFocus(engine::Transform* target) { ChangeToFocus(target, defaultFocusPosOffset); }
@@ -73,9 +74,9 @@ void CameraFocus::ChangeToNormal() {
     if (engine::SendOperation(*lines, "HideSpeedLine") == 0) lines->SetActive(false);
 }
 
-bool CameraFocus::MatchPaused() {
-  const GameController* gc = GameController::Instance.get();
-  return gc && gc->state() == GameState::Paused;
+bool CameraFocus::MatchPaused() const {
+  const FightArena* a = arena.get();
+  return a && a->state() == GameState::Paused;
 }
 
 void CameraFocus::Update() {

@@ -14,6 +14,8 @@ class Transform;
 
 namespace tempest::game {
 
+class FightArena;
+
 class CameraScript;
 
 class CameraFocus : public engine::ComponentOf<CameraFocus> {
@@ -40,6 +42,9 @@ class CameraFocus : public engine::ComponentOf<CameraFocus> {
   /// (without an answer to HideSpeedLine it is simply switched off).
   engine::Ref<engine::GameObject> speedLine;
 
+  /// The fight whose pause holds the glide; the scene's arena when none is set.
+  engine::Ref<FightArena> arena;
+
   /// Starts the close-up on `target` with the default offset, or with `customOffset`.
   void ChangeToFocus(engine::Transform* target);
   void ChangeToFocus(engine::Transform* target, glm::vec3 customOffset);
@@ -52,10 +57,12 @@ class CameraFocus : public engine::ComponentOf<CameraFocus> {
 
   /// The fight camera (this object's when the scene names none).
   engine::Camera* fightCamera() const;
+  /// True from the start of a close-up (its glide in) until ChangeToNormal ends it.
+  bool inCloseUp() const { return closeUpHeld_; }
 
  private:
   void SetFollowEnabled(bool on) const;
-  static bool MatchPaused();
+  bool MatchPaused() const;
 
   engine::Ref<engine::Camera> camera;
   glm::vec3 originPosition{0.0f};

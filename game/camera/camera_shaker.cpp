@@ -12,6 +12,7 @@ engine::Transform& CameraShaker::Shaken() const {
 }
 
 void CameraShaker::Awake() {
+  Instance = this;
   if (!camTransform) camTransform = &gameObject();
   camScript = Shaken().gameObject().GetComponent<CameraScript>();
 }

@@ -29,6 +29,8 @@ class CameraShaker : public engine::ComponentOf<CameraShaker> {
   float decreaseFactor = 1.0f;
   /// Continuous shake (the close-up).
   bool isLoop = false;
+  /// The scene's shaker, set on wake.
+  inline static engine::Ref<CameraShaker> Instance;
 
   /// One timed shake; switches the shaker on.
   void Shake();

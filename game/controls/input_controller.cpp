@@ -5,9 +5,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
+#include "game/controls/skill_control_group.h"
+#include "game/fighter/character_holder.h"
+#include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/character_holder.h"
-#include "game/match/character_manager.h"
+#include "game/fighter/skill_status.h"
 
 namespace tempest::game {
 namespace {
@@ -18,22 +20,49 @@ using engine::PointerEventType;
 void InputController::Awake() {
   instance = this;
   if (gameModeConfig && gameModeConfig->IsTestMode()) hasStart = true;
+  // A fighter the scene itself names (the sandbox) is driven as a spawned one would be.
+  if (PlayerController* p = player.get()) p->controls = this;
 }
 
 void InputController::SetPlayer(PlayerController* newPlayer) {
   player = newPlayer;
-  AssignButtonEvent();
+  if (newPlayer) {
+    newPlayer->controls = this;
+    WatchSkillSlots(*newPlayer);
+  }
+  // Binding again would make every press call its handler once more per binding.
+  if (!buttonsBound_) AssignButtonEvent();
+  buttonsBound_ = true;
+}
+
+void InputController::WatchSkillSlots(PlayerController& fighter) {
+  for (auto& [slot, token] : watchedSlots_)
+    if (SkillStatus* s = slot.get()) s->onCooldownChanged.Remove(token);
+  watchedSlots_.clear();
+  for (const engine::Ref<SkillStatus>& s : fighter.skillStatus) {
+    SkillStatus* slot = s.get();
+    if (!slot) continue;
+    const Callback::Token token = slot->onCooldownChanged.Add([shown = s, driven = engine::Ref<PlayerController>(&fighter)] {
+      const SkillStatus* st = shown.get();
+      const PlayerController* p = driven.get();
+      if (!st || !p || p->autoController) return;  // a bot's fighter keeps the overlays as they are
+      if (SkillControlGroup* group = SkillControlGroup::instance.get())
+        group->UpdateSkillBtnStatus(st->indexSkill - 1, st->CooldownFraction());
+    });
+    watchedSlots_.emplace_back(s, token);
+  }
 }
 
 void InputController::SwitchPlayer() {
-  CharacterManager* manager = CharacterManager::instance.get();
-  CharacterHolder* holder = manager ? manager->characterHolder.get() : nullptr;
+  const PlayerController* current = player.get();
+  const FightArena* arena = current ? current->arena.get() : nullptr;
+  CharacterHolder* holder = arena ? arena->fighters() : nullptr;
   PlayerController* second = holder ? CharacterHolder::At(holder->players, 1) : nullptr;
   if (!second) {
     engine::Log("InputController: no second fighter on the player's side to switch to");
     return;
   }
-  player = second;
+  SetPlayer(second);
 }
 
 void InputController::AssignButtonEvent() {

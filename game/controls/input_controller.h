@@ -6,13 +6,16 @@
 // The stick is not read here: the fighter reads it itself.
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
 #include "engine/render/color.h"
 #include "engine/ui/pointer_handler.h"
 #include "game/controls/button_active.h"
-#include "game/match/game_mode_config.h"
+#include "game/data/game_mode_config.h"
+#include "game/fighter/fighter_controls.h"
 #include "game/support/callback.h"
 
 namespace tempest::engine {
@@ -23,8 +26,9 @@ class Image;
 namespace tempest::game {
 
 class PlayerController;
+class SkillStatus;
 
-class InputController : public engine::ComponentOf<InputController> {
+class InputController : public engine::ComponentOf<InputController, FighterControls> {
  public:
   static constexpr const char* kTypeName = "InputController";
 
@@ -65,11 +69,13 @@ class InputController : public engine::ComponentOf<InputController> {
   std::int32_t numErrorShow = 3;
   float errorDelay = 0.1f;
 
-  /// The buttons drive `newPlayer`, and one more set of button entries is bound: binding
-  /// twice makes every press call its handler twice.
+  /// The buttons drive `newPlayer` (the fighter the last call named: the buttons' entries are
+  /// bound once and read the fighter at each press), and its skill slots drive the buttons'
+  /// cooldown overlays.
   void SetPlayer(PlayerController* newPlayer);
   /// Allows control from now on.
   void StartAllowControl() { hasStart = true; }
+  bool ControlAllowed() const override { return hasStart; }
   /// The buttons drive the second fighter of the player's side.
   void SwitchPlayer();
 
@@ -90,6 +96,8 @@ class InputController : public engine::ComponentOf<InputController> {
 
  private:
   void AssignButtonEvent();
+  /// Shows `fighter`'s skill cooldowns on the buttons' overlays, and no longer the last one's.
+  void WatchSkillSlots(PlayerController& fighter);
   void DashAttack();
   /// Appends an entry of `type` calling `handler` on this controller to the button's trigger.
   void AddEventTriggerListener(engine::Button* button, engine::PointerEventType type,
@@ -103,6 +111,9 @@ class InputController : public engine::ComponentOf<InputController> {
   engine::Routine IEShowSkillNotReady(engine::Ref<engine::Image> btnFillImg, engine::Color error,
                                       engine::Color normal);
   engine::Routine IEShowStaminaNotReady();
+  // Whether the buttons' entries are bound, and the slots whose cooldowns the overlays show.
+  bool buttonsBound_ = false;
+  std::vector<std::pair<engine::Ref<SkillStatus>, Callback::Token>> watchedSlots_;
 };
 
 }  // namespace tempest::game

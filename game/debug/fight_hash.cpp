@@ -4,7 +4,7 @@
 #include "game/ai/ai.h"
 #include "game/fighter/player_controller.h"
 #include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
+#include "game/data/game_mod_data.h"
 #include "game/match/game_state_manager.h"
 
 namespace tempest::game {

@@ -17,8 +17,10 @@
 #include "engine/replay/world_hash.h"
 #include "game/data/asset_paths.h"
 #include "game/data/game_setting_config.h"
+#include "game/debug/enemy_seat.h"
 #include "game/debug/fight_hash.h"
 #include "game/debug/fight_trace.h"
+#include "game/match/fight_bot.h"
 #include "game/match/game_controller.h"
 
 namespace tempest::game {
@@ -84,14 +86,18 @@ engine::Replay FightSession::Header() const {
 
 bool FightSession::Open(const FightRunOptions& options, std::string& error) {
   options_ = options;
-  engine::InputScript script;
+  engine::InputScript script, enemyScript;
   if (!options_.scriptPath.empty() && !engine::LoadInputScript(options_.scriptPath, script, error)) return false;
+  if (!options_.enemyScriptPath.empty() && (!engine::LoadInputScript(options_.enemyScriptPath, enemyScript, error) ||
+                                            !EnemySeat::CheckScript(enemyScript, error)))
+    return false;
   if (!options_.tracePath.empty()) {
     trace_ = std::make_unique<engine::TraceWriter>();
     if (!trace_->Open(options_.tracePath, options_.traceEvery, error)) return false;
   }
   const engine::Replay* replay = options_.replay;
-  if (replay || scripted()) TakeOverInput();
+  // The player's script takes the devices over; the enemy's leaves them to the player.
+  if (replay || !options_.scriptPath.empty()) TakeOverInput();
   // Headless, the UI is laid out for the picture the replay was recorded in; a window keeps its own.
   if (replay && !host_.windowed()) engine::Screen::SetSize(replay->pictureWidth, replay->pictureHeight);
   if (!OpenFight(options_.fight, host_, error)) return false;
@@ -106,11 +112,32 @@ bool FightSession::Open(const FightRunOptions& options, std::string& error) {
   monitor_->HashAfter(options_.hashTicks);
   if (replay)
     engine::QueueReplay(*replay, *input_);
-  else if (options_.record)
+  else if (options_.record && options_.enemyScriptPath.empty())
     recorder_ = &world.AddSystem<engine::ReplayRecorder>(world, host_.input().state(), Header());
+  else if (options_.record)
+    engine::Log("Replay: none kept, since the enemy's side follows a script the replay does not hold");
   if (!options_.scriptPath.empty())
     script_ = std::make_unique<engine::ScriptPlayer>(std::move(script), world, *input_, &host_.renderer());
+  if (!options_.enemyScriptPath.empty()) OpenEnemyScript(std::move(enemyScript));
   return true;
+}
+
+void FightSession::OpenEnemyScript(engine::InputScript script) {
+  engine::World& world = host_.world();
+  EnemySeat& seat = world.AddSystem<EnemySeat>(host_.input().state());
+  enemyScript_ =
+      std::make_unique<engine::ScriptPlayer>(std::move(script), world, seat.input(), &host_.renderer(), seat.Seat());
+  if (options_.scriptPath.empty() && !host_.windowed())
+    if (engine::ScriptedInput* devices = host_.input().scripted())
+      bot_ = std::make_unique<FightBot>(*devices, options_.seed);
+}
+
+bool FightSession::PrepareScripts(std::uint32_t ticksRun) {
+  return (!script_ || script_->Prepare(ticksRun)) && (!enemyScript_ || enemyScript_->Prepare(ticksRun));
+}
+
+bool FightSession::ScriptsFinished() const {
+  return (!script_ || script_->finished()) && (!enemyScript_ || enemyScript_->finished());
 }
 
 bool FightSession::AfterTick(long long ticksRun) {
@@ -119,10 +146,11 @@ bool FightSession::AfterTick(long long ticksRun) {
   // A replay holds the match: its recording ends at game over, and so does its playback.
   if (gameOver && recorder_) recorder_->Stop();
   if (gameOver && options_.replay) return false;
-  if (script_ && !script_->Prepare(static_cast<std::uint32_t>(ticksRun))) return false;
+  if (!PrepareScripts(static_cast<std::uint32_t>(ticksRun))) return false;
   // Headless there is nobody to close a window: the match's end is the run's end once the
-  // script has nothing more to do (a script may go on to tap the result panel).
-  if (!host_.windowed() && gameOver && (!script_ || script_->finished())) return false;
+  // scripts have nothing more to do (a script may go on to tap the result panel).
+  if (!host_.windowed() && gameOver && ScriptsFinished()) return false;
+  if (bot_) bot_->Tick();
   return true;
 }
 
@@ -136,7 +164,7 @@ FightRunResult FightSession::Run() {
     if (replay->ticks > 0) host_.Run(loop);
   } else if (scripted()) {
     if (!host_.windowed() && loop.maxTicks == 0) loop.maxTicks = static_cast<long long>(options_.maxSeconds * 60.0);
-    if (!script_ || script_->Prepare(0)) {
+    if (PrepareScripts(0)) {
       auto next = std::move(loop.afterTick);
       loop.afterTick = [this, next = std::move(next)] {
         return AfterTick(monitor_->ticks()) && (!next || next());
@@ -158,7 +186,7 @@ FightRunResult FightSession::Run() {
   if (replay) result.matchedReplay = replay->endHash == 0 || replay->endHash == result.endHash;
   if (recorder_ && result.ticks > 0) result.replayPath = engine::ReplayLibrary::Store(recorder_->Finish());
   if (trace_ && !trace_->Close()) engine::Log("Trace: " + options_.tracePath + " is incomplete");
-  result.scriptErrors = script_ ? script_->errors() : 0;
+  result.scriptErrors = (script_ ? script_->errors() : 0) + (enemyScript_ ? enemyScript_->errors() : 0);
   return result;
 }
 

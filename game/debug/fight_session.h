@@ -1,9 +1,9 @@
 #pragma once
 // FightSession: one fight run with everything that makes it checkable from outside: its input
 // recorded into a replay (kept in the replays folder), or a replay played back instead; the
-// player's side driven by an input script; a trace line per tick; the world hash after chosen
-// ticks and at the end. The app's --fight, --script, --trace and --replay run through it, and
-// so do the tests that compare runs.
+// player's side, the enemy's side or both driven by input scripts; a trace line per tick; the
+// world hash after chosen ticks and at the end. The app's --fight, --script, --enemy-script,
+// --trace and --replay run through it, and so do the tests that compare runs.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,10 +20,14 @@ class RunMonitor;
 class ScriptPlayer;
 class ScriptedInput;
 class TraceWriter;
+struct InputScript;
 struct Replay;
 }  // namespace tempest::engine
 
 namespace tempest::game {
+
+class EnemySeat;
+class FightBot;
 
 struct FightRunOptions {
   FightOptions fight;
@@ -31,6 +35,9 @@ struct FightRunOptions {
   std::uint64_t seed = 1;
   /// A JSON input script (engine/replay/input_script.h) playing instead of the devices or the bot.
   std::string scriptPath;
+  /// An input script playing the enemy's side in place of its AI (EnemySeat: keys, controls and
+  /// the stick). Such a fight keeps no replay: the replay holds the devices' input only.
+  std::string enemyScriptPath;
   /// Plays this replay's input back (its seed and fight must be the ones above); not owned.
   const engine::Replay* replay = nullptr;
   /// A trace file written every `traceEvery` ticks; empty for none.
@@ -54,7 +61,7 @@ struct FightRunResult {
   std::vector<std::pair<std::uint32_t, std::uint64_t>> hashes;
   /// Where the replay was kept ("" when not recorded).
   std::string replayPath;
-  /// Script steps that could not be carried out.
+  /// Script steps (of both scripts) that could not be carried out.
   int scriptErrors = 0;
   /// A replay played back reached the recorded end hash (true when nothing was played back).
   bool matchedReplay = true;
@@ -73,22 +80,30 @@ class FightSession {
   /// Runs the fight to its end, then keeps the replay (which holds the match: it ends at game
   /// over, or after an hour of play) and closes the trace:
   ///  - a replay plays its recorded ticks, and stops at game over should that come first;
-  ///  - a scripted run goes to the script's stop, the loop's limit or the window's close; headless
-  ///    also to the end of the match once the script has nothing left to do (or maxSeconds);
+  ///  - a scripted run goes to a script's stop, the loop's limit or the window's close; headless
+  ///    also to the end of the match once the scripts have nothing left to do (or maxSeconds),
+  ///    the bot playing the player's side when only the enemy's is scripted;
   ///  - a headless run without a script is the bot's match; a window is played by hand.
   FightRunResult Run();
 
  private:
-  bool scripted() const { return !options_.scriptPath.empty(); }
+  bool scripted() const { return !options_.scriptPath.empty() || !options_.enemyScriptPath.empty(); }
   // The scripted input the run reads (a window's input is taken over on first use).
   engine::ScriptedInput& TakeOverInput();
   bool AfterTick(long long ticksRun);
+  // Queues the steps due after `ticksRun` ticks; false once either script has stopped.
+  bool PrepareScripts(std::uint32_t ticksRun);
+  bool ScriptsFinished() const;
+  // The enemy's side played from its script, and the bot on the player's when nobody else is.
+  void OpenEnemyScript(engine::InputScript script);
   engine::Replay Header() const;
 
   engine::EngineHost& host_;
   FightRunOptions options_;
   engine::ScriptedInput* input_ = nullptr;
   std::unique_ptr<engine::ScriptPlayer> script_;
+  std::unique_ptr<engine::ScriptPlayer> enemyScript_;
+  std::unique_ptr<FightBot> bot_;
   std::unique_ptr<engine::TraceWriter> trace_;
   engine::ReplayRecorder* recorder_ = nullptr;
   engine::RunMonitor* monitor_ = nullptr;

@@ -9,7 +9,7 @@ void AbstractCharacterControler::GetDamage(float) {}
 
 void AbstractCharacterControler::Die() {}
 
-void AbstractCharacterControler::Start() {
+void AbstractCharacterControler::Awake() {
   animator = GetComponent<engine::Animator>();
   rig2d = GetComponent<engine::Rigidbody2D>();
 }

@@ -27,8 +27,9 @@ class AbstractCharacterControler : public engine::ComponentOf<AbstractCharacterC
   virtual void GetDamage(float damage);
   virtual void Die();
 
-  /// Takes the animator and the rigid body of the same object.
-  void Start() override;
+  /// Takes the animator and the rigid body of the same object (on wake, so a fighter made in
+  /// the middle of a frame already has them).
+  void Awake() override;
   void VisitFields(engine::FieldVisitor& v) override;
 };
 

@@ -1,6 +1,5 @@
 #include "game/fighter/dumb_player_controller.h"
 
-#include "game/skills/skill_helper.h"
 
 namespace tempest::game {
 
@@ -9,7 +8,7 @@ void DumbPlayerController::GetLightAttack(float, bool) {}
 void DumbPlayerController::GetStrongAttack(float) {}
 
 void DumbPlayerController::GetLastHit(float) {
-  if (SkillHelper* sh = skillHelper.get()) sh->SumonDustEffect();
+  onDustRaised.Invoke();
 }
 
 }  // namespace tempest::game

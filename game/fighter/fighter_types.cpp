@@ -1,9 +1,9 @@
 #include "game/fighter/fighter_types.h"
 
 #include "game/fighter/better_jump.h"
+#include "game/fighter/character_holder.h"
 #include "game/fighter/dumb_player_controller.h"
 #include "game/fighter/enemy_controler.h"
-#include "game/fighter/find_target.h"
 #include "game/fighter/push_forward.h"
 #include "game/fighter/skill_status.h"
 #include "game/fighter/skill_status_info.h"
@@ -19,7 +19,7 @@ void RegisterFighterTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<BetterJump>();
   registry.RegisterComponent<PushForward>();
   registry.RegisterComponent<SkillStatus>();
-  registry.RegisterComponent<FindTarget>();
+  registry.RegisterComponent<CharacterHolder>();
   registry.RegisterAsset<SkillStatusInfo>();
 }
 

@@ -10,15 +10,11 @@
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/ai/ai.h"
-#include "game/ai/defend_ai.h"
+#include "game/effects/ghosting_container.h"
+#include "game/fighter/fight_arena.h"
+#include "game/fighter/fighter_ai.h"
 #include "game/fighter/layer_collision_controller.h"
 #include "game/fighter/push_forward.h"
-#include "game/match/character_manager.h"
-#include "game/match/game_controller.h"
-#include "game/skills/ghosting_container.h"
-#include "game/skills/skill_control_helper.h"
-#include "game/skills/skill_helper.h"
 
 namespace tempest::game {
 namespace {
@@ -38,12 +34,12 @@ int NormalisedDegrees(int degrees) { return ((degrees % 360) + 360) % 360; }
 // --- Wake, first frame, each frame ----------------------------------------------------------
 
 void PlayerController::Awake() {
+  AbstractCharacterControler::Awake();
   instance = this;
   pushForward = GetComponent<PushForward>();
   _gcContainer = GetComponent<GhostingContainer>();
-  skillControlHelper = GetComponent<SkillControlHelper>();
   box2D = GetComponent<engine::BoxCollider2D>();
-  aiController = GetComponent<AI>();
+  aiController = GetComponent<FighterAI>();
   chargeLoopSound = GetComponent<engine::AudioSource>();
   if (engine::AudioSource* a = chargeLoopSound.get()) a->SetEnabled(false);
   if (!_srSpriteRenderer) _srSpriteRenderer = GetComponent<engine::SpriteRenderer>();
@@ -77,8 +73,16 @@ void PlayerController::EnsureValues() {
 }
 
 void PlayerController::Start() {
-  AbstractCharacterControler::Start();
-  DefendAI* defendAi = GetComponent<DefendAI>();
+  // Again when the spawner took it: the HUD's first frame empties the energy bar, and a fighter
+  // starts its fight full.
+  TakeSide();
+  // An enemy fighter defends by reflex from its first frame; the player's does not.
+  if (FighterAI* ai = aiController.get())
+    if (currentTypeObject == type_object::ENEMY || currentTypeObject == type_object::PLAYER)
+      ai->SetDefendReflex(currentTypeObject == type_object::ENEMY);
+}
+
+void PlayerController::TakeSide() {
   auto side = [this](engine::AssetRef<FloatValue>& data, engine::AssetRef<FloatValue>& into, OwnValue& own,
                      const char* what) {
     if (data) {
@@ -92,16 +96,13 @@ void PlayerController::Start() {
     side(enemyHealthData, health, ownHealth_, "enemyHealthData");
     side(enemyStaminaData, stamina, ownStamina_, "enemyStaminaData");
     LayerCollisionController::ChangeLayer(gameObject(), LayerCollisionController::normalLayerNameEnemy);
-    if (defendAi) defendAi->SetEnabled(true);
   } else if (currentTypeObject == type_object::PLAYER) {
     side(playerHealthData, health, ownHealth_, "playerHealthData");
     side(playerStaminaData, stamina, ownStamina_, "playerStaminaData");
     LayerCollisionController::ChangeLayer(gameObject(), LayerCollisionController::normalLayerNamePlayer);
-    if (defendAi) defendAi->SetEnabled(false);
   }
   health->value = max_health->value;
   stamina->value = max_stamina->value;
-  skillHelper = GetComponent<SkillHelper>();
 }
 
 void PlayerController::Update() {
@@ -109,8 +110,8 @@ void PlayerController::Update() {
   switch (currentState) {
     case State::IDLE:
       if (currentTypeObject == type_object::PLAYER)
-        if (CharacterManager* cm = CharacterManager::instance.get())
-          ChangeDirection(cm->IsEnemyToTheRight() ? "right" : "left");
+        if (const FightArena* a = arena.get())
+          if (const std::optional<bool> right = a->IsEnemyToTheRight()) ChangeDirection(*right ? "right" : "left");
       break;
     case State::FAST_MOVING:
       DecreaseFastMoveEnergy();
@@ -134,10 +135,7 @@ void PlayerController::Update() {
     default:
       break;
   }
-  if (currentComboTime > 0.0f) {
-    currentComboTime -= dt;
-    if (currentComboTime <= 0.0f) currentTypeAtk = 0;
-  }
+  combo_.Tick(dt);
   ProcessInput();
   if (isDoingCombo) Attack();
   if (currentState != State::DEFEND) {
@@ -150,13 +148,10 @@ void PlayerController::MoveStep(float dt) {
   // Art drawn facing left turns to face right, so its own x axis points backwards.
   const float m = rightRotationY != 0 ? -1.0f : 1.0f;
   transform().Translate({dt * moveSpeed * m, 0.0f, 0.0f}, engine::Space::Self);
-  GameController* gc = GameController::Instance.get();
-  if (!gc) return;
+  const FightArena* a = arena.get();
+  if (!a) return;
   const glm::vec3 p = transform().position();
-  if (p.x < gc->minPointX)
-    transform().SetPosition({gc->minPointX, p.y, 0.0f});
-  else if (p.x > gc->maxPointX)
-    transform().SetPosition({gc->maxPointX, p.y, 0.0f});
+  if (const float x = a->ClampX(p.x); x != p.x) transform().SetPosition({x, p.y, 0.0f});
 }
 
 // --- Facing ---------------------------------------------------------------------------------
@@ -179,7 +174,7 @@ void PlayerController::ForceChangeDirection(std::string_view direction) {
 }
 
 bool PlayerController::HasTouchEdgeScreen() const {
-  const AI* ai = aiController.get();
+  const FighterAI* ai = aiController.get();
   return ai && ai->HasTouchEdgeScreen();
 }
 
@@ -299,8 +294,7 @@ void PlayerController::ApplyForce(glm::vec2 force) {
 }
 
 void PlayerController::ActiveAI() {
-  if (AI* ai = aiController.get()) ai->SetEnabled(true);
-  if (DefendAI* d = GetComponent<DefendAI>()) d->SetEnabled(true);
+  if (FighterAI* ai = aiController.get()) ai->Activate();
 }
 
 // --- Layers and rays ------------------------------------------------------------------------

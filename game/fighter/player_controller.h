@@ -17,24 +17,25 @@
 #include "game/data/character_data_config.h"
 #include "game/data/shared_values.h"
 #include "game/fighter/abstract_character_controler.h"
+#include "game/fighter/combo.h"
+#include "game/fighter/hit_rules.h"
 #include "game/fighter/type_object.h"
 #include "game/support/callback.h"
 
 namespace tempest::engine {
 class AudioSource;
 class BoxCollider2D;
+class InputState;
 class SpriteRenderer;
 }  // namespace tempest::engine
 
 namespace tempest::game {
 
-class AI;
-class DamageCounter;
-class DefendAI;
+class FightArena;
+class FighterAI;
+class FighterControls;
 class GhostingContainer;
 class PushForward;
-class SkillControlHelper;
-class SkillHelper;
 class SkillStatus;
 
 class PlayerController : public engine::ComponentOf<PlayerController, AbstractCharacterControler> {
@@ -90,7 +91,12 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   inline static engine::Ref<PlayerController> instance;
 
   engine::Ref<engine::BoxCollider2D> box2D;
-  engine::Ref<AI> aiController;
+  /// The computer brain on the fighter's object, if any.
+  engine::Ref<FighterAI> aiController;
+  /// The fight it is in, handed over by the spawner; none outside a match.
+  engine::Ref<FightArena> arena;
+  /// The controls that drive it (the player's fighter), set when they bind it.
+  engine::Ref<FighterControls> controls;
   bool unGetDamageWhileLying = false;
   bool unShockable = false;
   bool isDoingCombo = false;
@@ -117,6 +123,25 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   engine::AssetRef<FloatValue> enemyHealthData;
   engine::AssetRef<FloatValue> playerStaminaData;
   engine::AssetRef<FloatValue> enemyStaminaData;
+
+  // What happened to the fighter, for whatever stands on it (its AI, its skill helpers, the HUD,
+  // the camera). Handlers read the fighter's fields.
+  /// A hit stunned or threw it.
+  Callback onDamaged;
+  /// Back on its feet after a stun or a throw.
+  Callback onRecovered;
+  /// The last step of a combo started.
+  Callback onComboEnded;
+  /// A skill slot started its skill.
+  Callback onSkillUsed;
+  /// A skill clip ended; the fighter returns to IDLE shortly.
+  Callback onSkillEnded;
+  /// One of its blows struck an opponent.
+  Callback onHitLanded;
+  /// It is being knocked down (before it falls).
+  Callback onKnockedDown;
+  /// A dash, a push-back or a finishing blow kicked up dust at its feet.
+  Callback onDustRaised;
 
   // The tutorial's hooks.
   Callback OnAttackSuccess;
@@ -160,7 +185,11 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void ChangeToStaticBody();
   void ChangeToDynamicBody();
   void SetVelocityZero();
-  /// Enables the fighter's AI and defend AI.
+  /// Takes up the side `currentTypeObject` names: its shared health and stamina values, full,
+  /// and its layer. The spawner calls it as soon as it sets the side, so
+  /// a fighter made mid-frame is whole when first seen; its first frame takes it again.
+  void TakeSide();
+  /// Hands the fighter to its AI: the AI and its defend reflex switch on.
   void ActiveAI();
 
   // --- Melee ------------------------------------------------------------------------------
@@ -221,7 +250,6 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void UseSkill(std::int32_t index);
   /// Starts the routine that returns to IDLE after a skill clip.
   void ReturnIdleAfterUseSkill();
-  void SetDamageCounter(DamageCounter* counter);
 
   // --- Layers and rays --------------------------------------------------------------------
   void ChangeToNormalLayer();
@@ -237,11 +265,12 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   glm::vec2 RayOrigin() const;
 
   // Read-only views of run-time state, for the HUD, tools and tests.
-  std::int32_t nextComboStep() const { return currentTypeAtk; }
-  float comboTimeLeft() const { return currentComboTime; }
+  std::int32_t nextComboStep() const { return combo_.step(); }
+  float comboTimeLeft() const { return combo_.timeLeft(); }
   std::int32_t jumpsSinceLanding() const { return currentNumJump; }
   float dashTimeInState() const { return timeInState; }
   const std::vector<engine::RaycastHit2D>& lastHits() const { return hits; }
+  const engine::Ref<GhostingContainer>& ghostTrail() const { return _gcContainer; }
 
   // --- Hooks -----------------------------------------------------------------------------
   void Awake() override;
@@ -250,10 +279,12 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void OnBecameInvisible() override {}
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void VisitFields(engine::FieldVisitor& v) override;
+  /// attackDamages holds a damage for each of the maxTypeAtk combo steps, and at least three
+  /// (entry 2 is also the jump attack's).
+  void CheckFields(engine::ContentIssues& issues) const override;
 
  protected:
   std::vector<engine::RaycastHit2D> hits;
-  engine::Ref<SkillHelper> skillHelper;
 
   /// Plays an animator state; a fighter without an animator plays nothing.
   void Play(std::string_view state);
@@ -266,7 +297,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   // Each frame.
   void MoveStep(float dt);
   void ProcessInput();
-  void ReadKeyboard();
+  void ReadKeyboard(const engine::InputState& input);
   void EnsureValues();
 
   // Melee.
@@ -275,10 +306,20 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   engine::Routine ReturnIdleAfterAttackRoutine();
 
   // Hits.
+  struct Hit {
+    HitKind kind;
+    float damage = 0.0f;
+    glm::vec2 force{0.0f};  // a throw's or a seize's own force
+    bool pushBack = false;  // a light hit pushes back
+    float stunTime = 0.0f;  // a timed stun's length
+  };
+  /// The hit rules decide whether the hit is taken and how the fighter reacts; it reacts.
+  void TakeHit(const Hit& hit);
+  void React(HitReaction reaction, const Hit& hit);
+  FighterCondition Condition() const;
   void DecreaseHealth(float damage);
   void ProcessWhenDie();
-  void ProcessPhysicGetLightAttack(bool isPushBackward);
-  void ProcessPhysicGetStrongAttack();
+  /// Tells whoever listens (the AI) that a hit stunned or threw the fighter.
   void AIGetDamage();
   void PushBackwards(float force);
   void ApplyForce(glm::vec2 force);
@@ -295,17 +336,14 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   float Delay = 0.1f;
   std::int32_t RestoreSpeed = 10;
   float ChangeTime = 0.05f;
-  std::int32_t currentTypeAtk = 0;
-  float currentComboTime = 0.0f;
+  Combo combo_;  // the chain of blows: the next step and its window
   float currentTimeToIdle = 0.0f;
   std::int32_t currentNumJump = 0;
-  engine::Ref<SkillControlHelper> skillControlHelper;
   engine::Ref<PushForward> pushForward;
   engine::Ref<GhostingContainer> _gcContainer;
   engine::Ref<engine::SpriteRenderer> _srSpriteRenderer;
   float timeInState = 0.0f;
   engine::AssetRef<FloatValue> fastMoveStaminaConsume;
-  engine::Ref<DamageCounter> damageCounter;
   float timeDefendSpecialSkill = 0.0f;
   /// The fighter's own audio source, switched off on wake (the charge aura plays elsewhere).
   engine::Ref<engine::AudioSource> chargeLoopSound;

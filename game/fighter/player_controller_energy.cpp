@@ -3,13 +3,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/ai/ai.h"
 #include "game/audio/sound_manager.h"
-#include "game/controls/skill_control_group.h"
+#include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
-#include "game/match/damage_counter.h"
-#include "game/match/game_controller.h"
 
 namespace tempest::game {
 namespace {
@@ -86,8 +83,8 @@ void PlayerController::UseSkill(std::int32_t index) {
   }
   const std::size_t slotIndex = static_cast<std::size_t>(index - 1);
   SkillStatus* slot = slotIndex < skillStatus.size() ? skillStatus[slotIndex].get() : nullptr;
-  const GameController* gc = GameController::Instance.get();
-  const bool testMode = gc && gc->gameMode() == GameMode::TESTTING;
+  const FightArena* a = arena.get();
+  const bool testMode = a && a->gameMode() == GameMode::TESTTING;
   if (!testMode && (!slot || !slot->canUseSkill)) return;
   if (currentState == State::STUN || currentState == State::SKILL || isJumping) return;
   currentAtkDamage = slotIndex < skillAttackDamages.size() ? skillAttackDamages[slotIndex] : 0.0f;
@@ -96,29 +93,19 @@ void PlayerController::UseSkill(std::int32_t index) {
   currentState = State::SKILL;
   Play("Skill" + std::to_string(index));
   ChangeToInvisibleLayer();
-  if (DamageCounter* dc = damageCounter.get()) dc->Counting();
+  onSkillUsed.Invoke();  // the damage counter starts, the AI knows its fighter casts
   if (slot) slot->UseSkill();
-  AI* ai = aiController.get();
-  if (currentTypeObject == type_object::ENEMY) {
-    if (ai) ai->isUsingSkill = true;
-  } else if (currentTypeObject == type_object::PLAYER) {
-    if (ai && ai->enabled()) ai->isUsingSkill = true;
-    if (!autoController)
-      if (SkillControlGroup* group = SkillControlGroup::instance.get()) group->UpdateSkillBtnStatus(index - 1, 1.0f);
-  }
   SkillCallback(index)->Invoke();
 }
 
 void PlayerController::ReturnIdleAfterUseSkill() { StartRoutine(ReturnIdleAfterUseSkillRoutine()); }
 
 engine::Routine PlayerController::ReturnIdleAfterUseSkillRoutine() {
-  if (AI* ai = aiController.get(); ai && ai->enabled()) ai->ChangeToIdleAfterSKill();
+  onSkillEnded.Invoke();
   co_await engine::WaitForSeconds{delayTimeAfterSkill};
   unShockable = false;
   if (!isJumping) ChangeToNormalLayer();
   if (currentState != State::STUN) ChangeToIdle();
 }
-
-void PlayerController::SetDamageCounter(DamageCounter* counter) { damageCounter = counter; }
 
 }  // namespace tempest::game

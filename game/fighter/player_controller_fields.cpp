@@ -1,4 +1,9 @@
-// PlayerController: the fields templates set and the operations animation clips call.
+// PlayerController: the fields templates set, the check of how they fit together, and the
+// operations animation clips call.
+#include <algorithm>
+#include <string>
+
+#include "engine/content/content_error.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
@@ -92,6 +97,16 @@ void PlayerController::VisitFields(engine::FieldVisitor& v) {
   v.Operation<&PlayerController::ForceChangeDirection>("ForceChangeDirection", this);
   v.Operation<&PlayerController::UnCharge>("UnCharge", this);
   v.Operation<&PlayerController::Charge>("Charge", this);
+}
+
+void PlayerController::CheckFields(engine::ContentIssues& issues) const {
+  constexpr std::size_t kJumpAttackEntry = 2;
+  const std::size_t combo = static_cast<std::size_t>(std::max(maxTypeAtk, 0));
+  const std::size_t needed = std::max(combo, kJumpAttackEntry + 1);
+  if (attackDamages.size() < needed)
+    issues.Add("/attackDamages", "expected at least " + std::to_string(needed) + " damages (one for each of the " +
+                                     std::to_string(maxTypeAtk) + " combo steps of maxTypeAtk; entry 2 is also the " +
+                                     "jump attack's), found " + std::to_string(attackDamages.size()));
 }
 
 }  // namespace tempest::game

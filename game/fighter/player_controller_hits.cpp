@@ -1,12 +1,8 @@
-// PlayerController: taking hits (light, strong, last, special), knock-downs, stuns, death and
-// the defend actions.
+// PlayerController: taking hits (the hit rules decide, the fighter reacts), knock-downs, stuns,
+// death and the defend actions.
 #include "engine/core/world.h"
-#include "game/ai/ai.h"
+#include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
-#include "game/skills/skill_control_helper.h"
-#include "game/skills/skill_helper.h"
 
 namespace tempest::game {
 namespace {
@@ -28,67 +24,106 @@ void PlayerController::PushBackwards(float force) {
   ApplyForce({GetIntDirection() == 1 ? -force : force, 0.0f});
 }
 
-void PlayerController::GetLightAttack(float damage, bool isPushBackward) {
-  if (IsDie() || unGetDamageWhileLying || isImmortal) return;
-  DecreaseHealth(damage);
-  if (IsDie()) {
-    ProcessWhenDie();
-    return;
-  }
-  ProcessPhysicGetLightAttack(isPushBackward);
+FighterCondition PlayerController::Condition() const {
+  return {IsDie(), unGetDamageWhileLying, isImmortal, unShockable, isDefend, currentState == State::SKILL};
 }
 
-void PlayerController::ProcessPhysicGetLightAttack(bool isPushBackward) {
-  if (currentState == State::SKILL || unShockable || isDefend) return;
-  StopRoutines();
-  AIGetDamage();
-  currentState = State::STUN;
-  ChangeToStaticBody();
-  ChangeToDynamicBody();
-  Play("Damaged");
-  if (isPushBackward) PushBackwards(lightPushBackForce);
-  StartRoutine(ReturnIdleAfterStun());
+void PlayerController::TakeHit(const Hit& hit) {
+  const HitRule& rule = RuleFor(hit.kind);
+  if (rule.Refuses(Condition())) return;
+  if (rule.dealsDamage) {
+    DecreaseHealth(hit.damage);
+    if (rule.neverKills && health->value <= 0.0f) health->value = 1.0f;
+  }
+  React(rule.ReactionTo(Condition()), hit);
 }
+
+void PlayerController::React(HitReaction reaction, const Hit& hit) {
+  switch (reaction) {
+    case HitReaction::Refused:
+    case HitReaction::Absorbed:
+      return;
+    case HitReaction::Stunned:
+      StopRoutines();
+      AIGetDamage();
+      currentState = State::STUN;
+      ChangeToStaticBody();
+      ChangeToDynamicBody();
+      Play("Damaged");
+      if (hit.pushBack) PushBackwards(lightPushBackForce);
+      StartRoutine(ReturnIdleAfterStun());
+      return;
+    case HitReaction::Blocked:
+      PushBackwards(pushBackForce);
+      onDustRaised.Invoke();
+      return;
+    case HitReaction::KnockedDown:
+    case HitReaction::Thrown:
+      StopRoutines();
+      currentState = State::STUN;
+      if (reaction == HitReaction::KnockedDown)
+        GetShock();
+      else
+        GetShock(hit.force.x, hit.force.y);
+      AIGetDamage();
+      StartRoutine(ReturnIdleAfterShock());
+      return;
+    case HitReaction::Felled:
+      ProcessWhenDie();
+      return;
+    case HitReaction::FelledThrown:
+      StopRoutines();
+      currentState = State::STUN;
+      GetShock(hit.force.x, hit.force.y);
+      return;
+    case HitReaction::Seized:
+    case HitReaction::Held:
+    case HitReaction::TimedStun:
+      StopRoutines();
+      unGetDamageWhileLying = false;
+      currentState = State::STUN;
+      Play("Damaged");
+      if (reaction == HitReaction::Seized) ApplyForce(hit.force);  // as given, not mirrored by the facing
+      AIGetDamage();
+      if (reaction == HitReaction::TimedStun) StartRoutine(ReturnIdleAfterStun(hit.stunTime));
+      return;
+  }
+}
+
+void PlayerController::GetLightAttack(float damage, bool isPushBackward) {
+  TakeHit({HitKind::Light, damage, {}, isPushBackward});
+}
+
+void PlayerController::GetStrongAttack(float damage) { TakeHit({HitKind::Strong, damage}); }
+
+void PlayerController::GetStrongAttack(float damage, float xForce, float yForce) {
+  TakeHit({HitKind::Throw, damage, {xForce, yForce}});
+}
+
+// A fighter already down is not brought back to 1 health by a special hit: the dead refuse it.
+void PlayerController::GetSpecialHit(float damage, float xForce, float yForce) {
+  TakeHit({HitKind::Seize, damage, {xForce, yForce}});
+}
+
+void PlayerController::GetStunForever(float damage) { TakeHit({HitKind::Hold, damage}); }
+
+void PlayerController::GetStunForTime(float time) { TakeHit({HitKind::TimedStun, 0.0f, {}, false, time}); }
 
 engine::Routine PlayerController::ReturnIdleAfterStun() {
   co_await engine::WaitForSeconds{stunDelay};
   ChangeToIdle();
-  if (AI* ai = aiController.get(); ai && ai->enabled()) ai->AwakeAfterShock();
-}
-
-void PlayerController::GetStrongAttack(float damage) {
-  if (IsDie() || isImmortal || unGetDamageWhileLying) return;
-  DecreaseHealth(damage);
-  if (IsDie()) {
-    ProcessWhenDie();
-    return;
-  }
-  ProcessPhysicGetStrongAttack();
-}
-
-void PlayerController::ProcessPhysicGetStrongAttack() {
-  if (isDefend) {
-    PushBackwards(pushBackForce);
-    if (SkillHelper* sh = skillHelper.get()) sh->SumonDustEffect();
-  } else if (!unShockable) {
-    StopRoutines();
-    currentState = State::STUN;
-    GetShock();
-    AIGetDamage();
-    StartRoutine(ReturnIdleAfterShock());
-  }
+  onRecovered.Invoke();
 }
 
 void PlayerController::GetLastHit(float atkDamage) {
   GetLightAttack(atkDamage, true);
   // The finishing blow throws even a fighter that ignored it.
   PushBackwards(pushBackForce);
-  if (SkillHelper* sh = skillHelper.get()) sh->SumonDustEffect();
+  onDustRaised.Invoke();
 }
 
 void PlayerController::GetShock() {
-  if (SkillHelper* sh = skillHelper.get()) sh->OutFocus();
-  if (SkillControlHelper* sc = skillControlHelper.get()) sc->CancelSkillWhenShock();
+  onKnockedDown.Invoke();  // the skill helpers end the fighter's focus and drop its held skill
   ShockDown(shockXForce, shockYFoce);
 }
 
@@ -111,79 +146,20 @@ engine::Routine PlayerController::ReturnIdleAfterShock() {
   if (health->value > 0.0f) {
     ChangeToIdle();
     ChangeToNormalLayer();
-    if (AI* ai = aiController.get(); ai && ai->enabled()) ai->AwakeAfterShock();
+    onRecovered.Invoke();
   }
 }
 
 void PlayerController::ProcessWhenDie() {
   // In training the HUD refills the health instead; a scene without a match controller
   // fights for real.
-  if (const GameController* gc = GameController::Instance.get(); gc && gc->gameMode() == GameMode::TRAINING)
-    return;
+  if (const FightArena* a = arena.get(); a && a->gameMode() == GameMode::TRAINING) return;
   StopRoutines();
   GetShock();
   currentState = State::STUN;
 }
 
-void PlayerController::AIGetDamage() {
-  if (GameModData::IsTrainingMode()) return;
-  AI* ai = aiController.get();
-  if (!ai || !ai->enabled()) return;
-  ai->StopAllRoutines();
-  ai->isRunningCoroutine = false;
-  ai->current_behaviour = type_behaviour::DAMAGED;
-}
-
-void PlayerController::GetStrongAttack(float damage, float xForce, float yForce) {
-  if (IsDie() || isImmortal) return;
-  DecreaseHealth(damage);
-  if (unGetDamageWhileLying) return;
-  if (IsDie()) {
-    StopRoutines();
-    currentState = State::STUN;
-    GetShock(xForce, yForce);
-    return;
-  }
-  if (unShockable) return;
-  StopRoutines();
-  currentState = State::STUN;
-  GetShock(xForce, yForce);
-  AIGetDamage();
-  StartRoutine(ReturnIdleAfterShock());
-}
-
-void PlayerController::GetSpecialHit(float damage, float xForce, float yForce) {
-  // A fighter already down is not brought back to 1 health by a special hit.
-  if (unShockable || IsDie()) return;
-  StopRoutines();
-  DecreaseHealth(damage);
-  if (health->value <= 0.0f) health->value = 1.0f;  // a special hit never kills
-  unGetDamageWhileLying = false;
-  currentState = State::STUN;
-  Play("Damaged");
-  ApplyForce({xForce, yForce});  // as given, not mirrored by the facing
-  AIGetDamage();
-}
-
-void PlayerController::GetStunForever(float damage) {
-  if (unShockable || IsDie()) return;
-  StopRoutines();
-  DecreaseHealth(damage);
-  if (health->value <= 0.0f) health->value = 1.0f;
-  unGetDamageWhileLying = false;
-  currentState = State::STUN;
-  Play("Damaged");
-  AIGetDamage();
-}
-
-void PlayerController::GetStunForTime(float time) {
-  StopRoutines();
-  unGetDamageWhileLying = false;
-  currentState = State::STUN;
-  Play("Damaged");
-  AIGetDamage();
-  StartRoutine(ReturnIdleAfterStun(time));
-}
+void PlayerController::AIGetDamage() { onDamaged.Invoke(); }
 
 engine::Routine PlayerController::ReturnIdleAfterStun(float time) {
   co_await engine::WaitForSeconds{time};

@@ -1,8 +1,10 @@
 // PlayerController: the player's fighter reads the on-screen stick and the keyboard bindings
-// each frame; the enemy's fighter answers one test key.
+// each frame; the enemy's fighter answers one test key, unless controls with an input of their
+// own drive it (a second player's seat), which it reads as the player's fighter reads the
+// shared one.
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
-#include "game/controls/input_controller.h"
+#include "game/fighter/fighter_controls.h"
 #include "game/fighter/player_controller.h"
 
 namespace tempest::game {
@@ -13,63 +15,70 @@ using engine::Key;
 }  // namespace
 
 void PlayerController::ProcessInput() {
-  if (currentTypeObject == type_object::ENEMY) {
-    if (Input::GetKeyDown(Key::O)) UseSkill(3);  // test binding
-    return;
+  const FighterControls* c = controls.get();
+  const engine::InputState* own = c ? c->OwnInput() : nullptr;
+  if (!own) {
+    if (currentTypeObject == type_object::ENEMY) {
+      if (Input::GetKeyDown(Key::O)) UseSkill(3);  // test binding
+      return;
+    }
+    if (currentTypeObject != type_object::PLAYER || autoController) return;
   }
-  if (currentTypeObject != type_object::PLAYER || autoController) return;
-  const InputController* controls = InputController::instance.get();
-  if (!controls || !controls->hasStart) return;
+  if (!c || !c->ControlAllowed()) return;
+  const engine::InputState* input = own ? own : Input::state();
+  if (!input) return;
 
-  if (const engine::Joystick* stick = engine::Joystick::Active()) {
-    const float h = stick->Horizontal();
+  // The stick: the HUD's at the device, the seat's own for a second player.
+  const engine::Joystick* hudStick = own ? nullptr : engine::Joystick::Active();
+  if (own || hudStick) {
+    const float h = hudStick ? hudStick->Horizontal() : input->Horizontal();
     if (h > 0.0f) {
       ProcessMoveRight();
     } else if (h < 0.0f) {
       ProcessMoveLeft();
-    } else if (IsMoving() && !Input::GetKey(Key::Right) && !Input::GetKey(Key::Left)) {
+    } else if (IsMoving() && !input->GetKey(Key::Right) && !input->GetKey(Key::Left)) {
       // A resting stick stops walking, but not a walk the arrow keys hold: stopping and
       // restarting every frame would restart the walk animation every frame.
       ChangeToIdle();
     }
   }
-  ReadKeyboard();
+  ReadKeyboard(*input);
 }
 
-void PlayerController::ReadKeyboard() {
-  if (Input::GetKeyDown(Key::G)) ChangeToDefend();
-  if (Input::GetKeyUp(Key::G) && currentState == State::DEFEND && !isJumping) ChangeToIdle();
-  if (Input::GetKey(Key::Right))
+void PlayerController::ReadKeyboard(const engine::InputState& input) {
+  if (input.GetKeyDown(Key::G)) ChangeToDefend();
+  if (input.GetKeyUp(Key::G) && currentState == State::DEFEND && !isJumping) ChangeToIdle();
+  if (input.GetKey(Key::Right))
     ProcessMoveRight();
-  else if (Input::GetKey(Key::Left))
+  else if (input.GetKey(Key::Left))
     ProcessMoveLeft();
-  if ((Input::GetKeyUp(Key::Left) || Input::GetKeyUp(Key::Right)) && IsMoving()) ChangeToIdle();
-  if (Input::GetKeyDown(Key::Space)) Jump();
-  if (Input::GetKeyDown(Key::C) && CanCharge()) ChangeToCharge();
-  if (Input::GetKeyUp(Key::C)) UnCharge();
-  if (Input::GetKeyDown(Key::A)) {
+  if ((input.GetKeyUp(Key::Left) || input.GetKeyUp(Key::Right)) && IsMoving()) ChangeToIdle();
+  if (input.GetKeyDown(Key::Space)) Jump();
+  if (input.GetKeyDown(Key::C) && CanCharge()) ChangeToCharge();
+  if (input.GetKeyUp(Key::C)) UnCharge();
+  if (input.GetKeyDown(Key::A)) {
     if (isJumping)
       JumpAttack();
     else
       isDoingCombo = true;
   }
-  if (Input::GetKeyUp(Key::A)) isDoingCombo = false;
-  if (Input::GetKeyDown(Key::S)) UseSkill(1);
-  if (Input::GetKeyDown(Key::D)) UseSkill(2);
-  if (Input::GetKeyDown(Key::F)) UseSkill(3);
+  if (input.GetKeyUp(Key::A)) isDoingCombo = false;
+  if (input.GetKeyDown(Key::S)) UseSkill(1);
+  if (input.GetKeyDown(Key::D)) UseSkill(2);
+  if (input.GetKeyDown(Key::F)) UseSkill(3);
   // Self-hits, for trying the reactions.
-  if (Input::GetKeyDown(Key::K)) {
+  if (input.GetKeyDown(Key::K)) {
     ChangeToStaticBody();
     ChangeToDynamicBody();
     GetLightAttack(5.0f, true);
   }
-  if (Input::GetKeyDown(Key::L)) {
+  if (input.GetKeyDown(Key::L)) {
     ChangeToStaticBody();
     ChangeToDynamicBody();
     GetStrongAttack(5.0f);
   }
-  if (Input::GetKeyDown(Key::T)) ChangeToTeleport();
-  if (Input::GetKeyDown(Key::Q)) DashAttack();
+  if (input.GetKeyDown(Key::T)) ChangeToTeleport();
+  if (input.GetKeyDown(Key::Q)) DashAttack();
 }
 
 }  // namespace tempest::game

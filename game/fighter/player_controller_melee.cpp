@@ -4,16 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/ai/ai.h"
 #include "game/audio/sound_manager.h"
-#include "game/camera/camera_shaker.h"
+#include "game/effects/effects_helper.h"
+#include "game/effects/ghosting_container.h"
+#include "game/effects/time_stop.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/push_forward.h"
-#include "game/match/game_controller.h"
-#include "game/skills/ghosting_container.h"
-#include "game/skills/skill_helper.h"
-#include "game/skills/effects_helper.h"
-#include "game/skills/time_stop.h"
 #include "game/support/vector2_extension.h"
 
 namespace tempest::game {
@@ -27,11 +23,6 @@ float DamageAt(const std::vector<float>& list, std::int32_t index, const std::st
   if (index >= 0 && static_cast<std::size_t>(index) < list.size()) return list[static_cast<std::size_t>(index)];
   engine::Log(owner + ": " + field + " has no entry " + std::to_string(index) + "; the blow deals 0");
   return 0.0f;
-}
-
-void ShakeCamera() {
-  if (GameController* gc = GameController::Instance.get())
-    if (CameraShaker* shaker = gc->cameraShaker.get()) shaker->Shake();
 }
 
 }  // namespace
@@ -48,15 +39,11 @@ void PlayerController::Attack() {
   if (PushForward* push = pushForward.get()) push->StartPush();
   EnableGhostEffect();
   unGetDamageWhileLying = false;
-  currentComboTime = MAX_COMBO_TIME;
+  const Combo::Blow blow = combo_.Next(maxTypeAtk, MAX_COMBO_TIME);
   currentState = State::ATTACKING;
-  currentAtkDamage = DamageAt(attackDamages, currentTypeAtk, gameObject().name(), "attackDamages");
-  Play("Attack" + std::to_string(currentTypeAtk + 1));
-  ++currentTypeAtk;
-  if (currentTypeAtk >= maxTypeAtk) {
-    currentTypeAtk = 0;
-    if (AI* ai = aiController.get(); ai && ai->enabled()) ai->ChangeToIdleAfterCombo();
-  }
+  currentAtkDamage = DamageAt(attackDamages, blow.step, gameObject().name(), "attackDamages");
+  Play("Attack" + std::to_string(blow.step + 1));
+  if (blow.last) onComboEnded.Invoke();
 }
 
 void PlayerController::JumpAttack() {
@@ -84,7 +71,7 @@ void PlayerController::DashAttack() {
   EnableGhostEffect();
   unGetDamageWhileLying = false;
   moveSpeed = dashSpeed;
-  if (SkillHelper* sh = skillHelper.get()) sh->SumonDustEffect();
+  onDustRaised.Invoke();
   currentState = State::DASHING;
   timeInState = 0.0f;
   OnDashAttackSuccess.Invoke();
@@ -110,7 +97,7 @@ void PlayerController::CastHits(glm::vec2 direction, bool lastHit, std::int32_t 
     SpecialEffectsHelper* effects = SpecialEffectsHelper::Instance.get();
     if (lastHit) {
       if (effects) effects->GenRandomSkillEffect(&target->gameObject());
-      ShakeCamera();
+      onHitLanded.Invoke();
       TurnToFace(*target);
       if (world()->random().Value() > 0.45f)
         target->GetStrongAttack(currentAtkDamage);
@@ -144,7 +131,7 @@ engine::Routine PlayerController::ReturnIdleAfterAttackRoutine() {
 
 void PlayerController::StopHitEffect() {
   if (TimeStop* ts = GetComponent<TimeStop>()) ts->StopTime(ChangeTime, RestoreSpeed, Delay);
-  ShakeCamera();
+  onHitLanded.Invoke();  // the camera shakes
 }
 
 void PlayerController::EnableGhostEffect() {

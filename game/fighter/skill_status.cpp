@@ -1,12 +1,8 @@
 #include "game/fighter/skill_status.h"
 
 #include "engine/core/world.h"
-#include "game/controls/skill_control_group.h"
+#include "game/data/game_mod_data.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
-#include "game/match/game_ui_controller.h"
-#include "game/match/health_bar.h"
 
 namespace tempest::game {
 
@@ -14,14 +10,6 @@ void SkillStatus::Start() {
   cooldown = MAX_COOLDOWN;  // every slot starts the fight not ready
   playerController = gameObject().GetComponentInParent<PlayerController>();
   if (GameModData::IsTrainingMode()) fastChargeSpeed *= 5.0f;
-  canUseSkill = false;
-  const GameController* gc = GameController::Instance.get();
-  const GameUIController* ui = gc ? gc->gameUIController.get() : nullptr;
-  if (ui) {
-    const PlayerController* pc = playerController.get();
-    const bool player = pc && pc->currentTypeObject == type_object::PLAYER;
-    targetHealthBar = player ? ui->playerHealthBar.get() : ui->enemyHealthBar.get();
-  }
   MarkReady(false);
 }
 
@@ -33,22 +21,20 @@ void SkillStatus::Update() {
   cooldown -= step;
   if (cooldown <= 0.0f) {
     cooldown = 0.0f;
-    canUseSkill = true;
     MarkReady(true);
   }
-  if (pc && pc->currentTypeObject == type_object::PLAYER && !pc->autoController)
-    if (SkillControlGroup* group = SkillControlGroup::instance.get())
-      group->UpdateSkillBtnStatus(indexSkill - 1, MAX_COOLDOWN > 0.0f ? cooldown / MAX_COOLDOWN : 0.0f);
+  onCooldownChanged.Invoke();
 }
 
 void SkillStatus::UseSkill() {
-  canUseSkill = false;
   cooldown = MAX_COOLDOWN;
   MarkReady(false);
+  onCooldownChanged.Invoke();
 }
 
 void SkillStatus::MarkReady(bool ready) {
-  if (HealthBar* bar = targetHealthBar.get()) bar->SetSkillReady(indexSkill, ready);
+  canUseSkill = ready;
+  onReadyChanged.Invoke();
 }
 
 void SkillStatus::VisitFields(engine::FieldVisitor& v) {

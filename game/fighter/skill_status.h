@@ -1,12 +1,12 @@
 #pragma once
 // SkillStatus: one of a fighter's three skill slots: its cooldown, which runs faster while the
-// fighter charges, and its ready mark on the HUD and the skill button.
+// fighter charges. The HUD's ready mark and the skill button's overlay listen to it.
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
+#include "game/support/callback.h"
 
 namespace tempest::game {
 
-class HealthBar;
 class PlayerController;
 
 class SkillStatus : public engine::ComponentOf<SkillStatus> {
@@ -24,8 +24,15 @@ class SkillStatus : public engine::ComponentOf<SkillStatus> {
   /// Cooldown speed factor while the fighter charges.
   float fastChargeSpeed = 0.0f;
 
+  /// Raised when the slot becomes ready or stops being ready (read canUseSkill).
+  Callback onReadyChanged;
+  /// Raised on every step of the cooldown and when the slot is used (read CooldownFraction).
+  Callback onCooldownChanged;
+
   /// The slot was used: not ready for a full cooldown.
   void UseSkill();
+  /// The share of the cooldown still to run: 1 just used, 0 ready.
+  float CooldownFraction() const { return MAX_COOLDOWN > 0.0f ? cooldown / MAX_COOLDOWN : 0.0f; }
 
   void Start() override;
   void Update() override;
@@ -33,7 +40,6 @@ class SkillStatus : public engine::ComponentOf<SkillStatus> {
 
  private:
   void MarkReady(bool ready);
-  engine::Ref<HealthBar> targetHealthBar;
 };
 
 }  // namespace tempest::game

@@ -3,21 +3,24 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/content/content_error.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/ai/ai.h"
 #include "game/ai/ai_info.h"
 #include "game/camera/camera_script.h"
 #include "game/controls/input_controller.h"
+#include "game/data/game_mod_data.h"
+#include "game/fighter/character_holder.h"
+#include "game/fighter/fighter_ai.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
-#include "game/fighter/skill_status_info.h"
-#include "game/match/character_holder.h"
 #include "game/match/damage_counter.h"
 #include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
+#include "game/match/game_ui_controller.h"
+#include "game/match/health_bar.h"
+#include "game/support/listen.h"
 
 namespace tempest::game {
 
@@ -76,15 +79,40 @@ void CharacterManager::LoadSkills(PlayerController& fighter, std::size_t first, 
   }
 }
 
+GameController* CharacterManager::Arena() const {
+  GameController* gc = gameController.get();
+  return gc ? gc : GameController::Instance.get();
+}
+
+void CharacterManager::ConnectToMatch(PlayerController& fighter) const {
+  // A skill of the player makes the enemy's counter run, and the other way round.
+  DamageCounter* opponentsCounter =
+      fighter.currentTypeObject == type_object::PLAYER ? enemyDamageCounter.get() : playerDamageCounter.get();
+  GameController* gc = Arena();
+  if (gc) gc->Enlist(fighter);
+  if (opponentsCounter) Listen(fighter.onSkillUsed, *opponentsCounter, &DamageCounter::Counting);
+  if (!gc) return;
+  const GameUIController* ui = gc->gameUIController.get();
+  if (!ui) return;
+  const engine::Ref<HealthBar> bar =
+      fighter.currentTypeObject == type_object::PLAYER ? ui->playerHealthBar : ui->enemyHealthBar;
+  for (const engine::Ref<SkillStatus>& s : fighter.skillStatus)
+    if (SkillStatus* slot = s.get())
+      slot->onReadyChanged.Add([bar, slotRef = s] {
+        const SkillStatus* shown = slotRef.get();
+        if (HealthBar* b = bar.get(); b && shown) b->SetSkillReady(shown->indexSkill, shown->canUseSkill);
+      });
+}
+
 void CharacterManager::GenPlayer() {
   PlayerController* pc = Spawn(selectedPlayer.get(), 0, "player");
   if (!pc) return;
   newPlayerController = pc;
   pc->ChangeDirection("right");
   pc->currentTypeObject = type_object::PLAYER;
-  if (AI* ai = pc->aiController.get()) ai->SetEnabled(false);
-  // The player's skills make the enemy's counter run.
-  pc->SetDamageCounter(enemyDamageCounter.get());
+  pc->TakeSide();
+  if (FighterAI* ai = pc->aiController.get()) ai->SetEnabled(false);
+  ConnectToMatch(*pc);
   LoadSkills(*pc, 0, aiInfo ? aiInfo->chargeSpeed : 0.0f);
   if (CharacterHolder* holder = characterHolder.get()) holder->AddPlayer(pc);
   if (CameraScript* camera = cameraController.get()) camera->SetPlayerTransform(&pc->transform());
@@ -97,11 +125,12 @@ void CharacterManager::GenEnemy() {
   newEnemyController = pc;
   pc->ChangeDirection("left");
   pc->currentTypeObject = type_object::ENEMY;
-  pc->SetDamageCounter(playerDamageCounter.get());
+  pc->TakeSide();
+  ConnectToMatch(*pc);
   LoadSkills(*pc, 3, aiInfo ? aiInfo->enemyChargeSpeed : 0.0f);
   if (CharacterHolder* holder = characterHolder.get()) holder->AddEnemy(pc);
   if (GameModData::IsTrainingMode())
-    if (AI* ai = pc->aiController.get()) ai->SetEnabled(false);
+    if (FighterAI* ai = pc->aiController.get()) ai->SetEnabled(false);
   if (CameraScript* camera = cameraController.get()) camera->SetEnemyTransform(&pc->transform());
 }
 
@@ -145,7 +174,7 @@ void CharacterManager::ResetEnemyPosition() {
 void CharacterManager::EnableAIEnemy() {
   CharacterHolder* holder = characterHolder.get();
   PlayerController* enemy = holder ? CharacterHolder::At(holder->enemies, 0) : nullptr;
-  if (AI* ai = enemy ? enemy->aiController.get() : nullptr) ai->SetEnabled(true);
+  if (FighterAI* ai = enemy ? enemy->aiController.get() : nullptr) ai->SetEnabled(true);
 }
 
 engine::Routine CharacterManager::StartGame() {
@@ -178,6 +207,12 @@ void CharacterManager::VisitFields(engine::FieldVisitor& v) {
   v.Field("skillStatusInfo", skillStatusInfo);
   v.Operation<&CharacterManager::ResetEnemyPosition>("ResetEnemyPosition", this);
   v.Operation<&CharacterManager::EnableAIEnemy>("EnableAIEnemy", this);
+}
+
+void CharacterManager::CheckFields(engine::ContentIssues& issues) const {
+  if (spawnPoint.size() < 2)
+    issues.Add("/spawnPoint", "expected at least 2 spawn points (entry 0 the player's, 1 the enemy's), found " +
+                                  std::to_string(spawnPoint.size()));
 }
 
 }  // namespace tempest::game

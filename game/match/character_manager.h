@@ -72,6 +72,9 @@ class CharacterManager : public engine::ComponentOf<CharacterManager> {
   void EnableAIEnemy();
   /// An alternative start: allows control after delayBeforeStartGame seconds.
   engine::Routine StartGame();
+  /// Hands a fighter whose side is set its arena (the match controller) and connects the
+  /// camera's shake, its side's HUD ready marks and the opponent's damage counter to its events.
+  void ConnectToMatch(PlayerController& fighter) const;
   /// True when the enemy stands at or to the right of the player; false without both.
   bool IsEnemyToTheRight() const;
 
@@ -79,8 +82,12 @@ class CharacterManager : public engine::ComponentOf<CharacterManager> {
   void Start() override;
   void Update() override;
   void VisitFields(engine::FieldVisitor& v) override;
+  /// spawnPoint holds both sides' spawns.
+  void CheckFields(engine::ContentIssues& issues) const override;
 
  private:
+  /// The match controller the fighters are handed as their arena.
+  GameController* Arena() const;
   /// A fighter from `character`'s template at spawn point `spawn`, or null (logged).
   PlayerController* Spawn(const CharacterData* character, std::size_t spawn, const char* side);
   /// Loads a fighter's skill slots from cooldown entries `first`... and the charge speed.

@@ -10,7 +10,7 @@
 #include "game/controls/input_controller.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 #include "game/match/character_manager.h"
 
 namespace tempest::game {

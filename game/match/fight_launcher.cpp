@@ -9,8 +9,8 @@
 #include "game/data/character_list_config.h"
 #include "game/data/game_setting_config.h"
 #include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
-#include "game/match/game_mode_config.h"
+#include "game/data/game_mod_data.h"
+#include "game/data/game_mode_config.h"
 
 namespace tempest::game {
 namespace {

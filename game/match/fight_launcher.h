@@ -9,7 +9,7 @@
 
 #include "engine/host/engine_host.h"
 #include "game/data/bot_level.h"
-#include "game/match/game_mode.h"
+#include "game/data/game_mode.h"
 
 namespace tempest::engine {
 class AssetCache;

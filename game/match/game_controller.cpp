@@ -10,11 +10,13 @@
 #include "game/audio/sound_manager.h"
 #include "game/camera/camera_shaker.h"
 #include "game/controls/input_controller.h"
-#include "game/match/ad_requests.h"
-#include "game/match/character_holder.h"
+#include "game/data/game_mod_data.h"
+#include "game/fighter/character_holder.h"
+#include "game/fighter/player_controller.h"
 #include "game/match/character_manager.h"
-#include "game/match/game_mod_data.h"
 #include "game/match/game_ui_controller.h"
+#include "game/services/game_services.h"
+#include "game/support/listen.h"
 
 namespace tempest::game {
 
@@ -26,11 +28,49 @@ void GameController::Awake() {
   appUrl += kApplicationIdentifier;
 }
 
+CharacterManager* GameController::Spawner() const {
+  // The scene's spawner stands in when the field does not link it.
+  CharacterManager* cm = characterManager.get();
+  return cm ? cm : CharacterManager::instance.get();
+}
+
+void GameController::ShowFloatingDefendButton() {
+  if (GameUIController* ui = gameUIController.get()) ui->ShowFloatingDefendButton();
+}
+
+CharacterHolder* GameController::fighters() const {
+  const CharacterManager* cm = Spawner();
+  return cm ? cm->characterHolder.get() : nullptr;
+}
+
+std::optional<bool> GameController::IsEnemyToTheRight() const {
+  const CharacterManager* cm = Spawner();
+  if (!cm) return std::nullopt;
+  return cm->IsEnemyToTheRight();
+}
+
 void GameController::OnDestroy() {
   if (GSM) GSM->OnStateChange.Remove(stateToken_);
 }
 
+void GameController::Enlist(PlayerController& fighter) {
+  fighter.arena = this;
+  if (CameraShaker* shaker = cameraShaker.get()) Listen(fighter.onHitLanded, *shaker, &CameraShaker::Shake);
+}
+
+void GameController::AdoptStandingFighters() {
+  std::vector<PlayerController*> standing;
+  world()->FindObjectsOfType(standing);
+  InputController* input = InputController::instance.get();
+  for (PlayerController* pc : standing) {
+    if (pc->arena) continue;  // spawned: the spawner handed it over
+    Enlist(*pc);
+    if (input && !input->player && pc->currentTypeObject == type_object::PLAYER) input->SetPlayer(pc);
+  }
+}
+
 void GameController::Start() {
+  AdoptStandingFighters();
   GameUIController* ui = gameUIController.get();
   switch (GameModData::gameMode) {
     case GameMode::SOLO:
@@ -100,7 +140,7 @@ void GameController::Pause() {
   }
   GSM->SetGameState(GameState::Paused);
   MakeClickSound(false);
-  AdRequests::ShowInterstitial("Pause");
+  GameServices::Ads().ShowInterstitial("Pause");
 }
 
 void GameController::Resume() {
@@ -128,8 +168,7 @@ void GameController::Share() { Quit(); }
 
 void GameController::Rate() {
   MakeClickSound(false);
-  // No browser service runs in this build; the link is written where a tester can take it.
-  engine::Log("Open link: " + appUrl);
+  GameServices::Links().OpenURL(appUrl);
 }
 
 void GameController::DoubleCoin() { rewardCoin *= 2; }

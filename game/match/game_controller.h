@@ -2,24 +2,26 @@
 // GameController: the fight scene's match controller. It owns the match state, turns each
 // change of it into time scale, audio pause and HUD panel, starts control when the ready
 // sequence ends, handles pause, resume and the Back key, runs the game-over delay and leaves
-// for the main menu. It also holds the scene-wide values fighters read (stage bounds, shaker).
+// for the main menu. It is the fighters' arena: the stage bounds, mode and state they read.
 #include <memory>
 #include <string>
 
 #include "engine/content/field_visitor.h"
 #include "engine/content/named_ref.h"
 #include "engine/core/ref.h"
-#include "game/match/game_mode_config.h"
+#include "game/data/game_mode_config.h"
+#include "game/fighter/fight_arena.h"
 #include "game/match/game_state_manager.h"
-#include "game/support/callback.h"
 
 namespace tempest::game {
 
+class CharacterHolder;
 class CharacterManager;
+class PlayerController;
 class GameUIController;
 class CameraShaker;
 
-class GameController : public engine::ComponentOf<GameController> {
+class GameController : public engine::ComponentOf<GameController, FightArena> {
  public:
   static constexpr const char* kTypeName = "GameController";
   /// Seconds of game time from the first sight of a fallen fighter to GameOver.
@@ -45,22 +47,22 @@ class GameController : public engine::ComponentOf<GameController> {
     GameStateManager* operator->() const { return manager.get(); }
     explicit operator bool() const { return manager != nullptr; }
   } GSM;
-  /// The stage's right and left limits on x.
-  float maxPointX = 0.0f;
-  float minPointX = 0.0f;
   /// The store page's link; the app's identifier is appended on wake.
   std::string appUrl;
   /// Coins Replay adds.
   std::int32_t rewardCoin = 0;
-  /// Raised when the match becomes Paused / Playing.
-  Callback onPause;
-  Callback onResume;
   engine::AssetRef<GameModeConfig> gameModeConfig;
 
   /// The configured game mode; a scene without a config counts as a solo fight.
-  GameMode gameMode() const { return gameModeConfig ? gameModeConfig->gameMode : GameMode::SOLO; }
+  GameMode gameMode() const override { return gameModeConfig ? gameModeConfig->gameMode : GameMode::SOLO; }
   /// The current match state (NullState before wake).
-  GameState state() const { return GSM ? GSM->gameState : GameState::NullState; }
+  GameState state() const override { return GSM ? GSM->gameState : GameState::NullState; }
+  /// Makes this the fighter's arena and lets its landed blows shake the camera.
+  void Enlist(PlayerController& fighter);
+  /// The character manager's roster.
+  CharacterHolder* fighters() const override;
+  std::optional<bool> IsEnemyToTheRight() const override;
+  void ShowFloatingDefendButton() override;
 
   /// Handler of every state change: log line, time scale, audio pause, HUD panel.
   void ProcessWhenGameStateChange();
@@ -101,6 +103,10 @@ class GameController : public engine::ComponentOf<GameController> {
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
+  CharacterManager* Spawner() const;
+  /// Fighters that stand in the scene instead of being spawned (the sandbox) get this arena,
+  /// and the player's side the scene's controls when they drive nobody yet.
+  void AdoptStandingFighters();
   engine::Routine GameOverCoroutine();
   void SetAudioPaused(bool paused);
 

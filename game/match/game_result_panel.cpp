@@ -7,8 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/match/ad_requests.h"
 #include "game/match/game_controller.h"
+#include "game/services/game_services.h"
 
 namespace tempest::game {
 namespace {
@@ -38,7 +38,7 @@ void GameResultPanel::SetReward(bool isWin, int star) {
   }
   if (!ShowAds) {
     ShowAds = true;
-    AdRequests::ShowInterstitial("GameResultPanel");
+    GameServices::Ads().ShowInterstitial("GameResultPanel");
   }
 }
 

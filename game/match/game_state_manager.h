@@ -1,7 +1,7 @@
 #pragma once
 // GameStateManager: holds the match state and tells its subscribers of every change, including
 // a change to the state already current.
-#include "game/match/game_state.h"
+#include "game/data/game_state.h"
 #include "game/support/callback.h"
 
 namespace tempest::game {

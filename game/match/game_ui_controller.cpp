@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "game/controls/input_controller.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 #include "game/match/character_manager.h"
 #include "game/match/game_controller.h"
 #include "game/match/game_result_panel.h"

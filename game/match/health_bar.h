@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "game/data/character_data.h"
 #include "game/data/shared_values.h"
-#include "game/match/game_mode_config.h"
+#include "game/data/game_mode_config.h"
 
 namespace tempest::engine {
 class Image;

@@ -1,11 +1,10 @@
 #include "game/match/match_types.h"
 
-#include "game/match/character_holder.h"
 #include "game/match/character_manager.h"
 #include "game/match/damage_counter.h"
 #include "game/match/end_game_reward.h"
 #include "game/match/game_controller.h"
-#include "game/match/game_mode_config.h"
+#include "game/data/game_mode_config.h"
 #include "game/match/game_result_panel.h"
 #include "game/match/game_ui_controller.h"
 #include "game/match/health_bar.h"
@@ -20,7 +19,6 @@ void RegisterMatchTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<GameController>();
   registry.RegisterComponent<PrevenAutoDisableScript>();
   registry.RegisterComponent<CharacterManager>();
-  registry.RegisterComponent<CharacterHolder>();
   registry.RegisterComponent<TimeController>();
   registry.RegisterComponent<GameUIController>();
   registry.RegisterComponent<HealthBar>();

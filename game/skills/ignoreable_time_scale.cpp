@@ -1,8 +1,9 @@
 #include "game/skills/ignoreable_time_scale.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/world.h"
 #include "engine/render/particle_system.h"
-#include "game/match/game_controller.h"
+#include "game/fighter/fight_arena.h"
 
 namespace tempest::game {
 
@@ -16,17 +17,18 @@ void IgnoreableTimeScale::Awake() {
 }
 
 void IgnoreableTimeScale::Start() {
-  GameController* gc = GameController::Instance.get();
-  if (!gc) return;
-  pauseToken_ = gc->onPause.Add([this] { OnGamePause(); });
-  resumeToken_ = gc->onResume.Add([this] { OnGameResume(); });
+  FightArena* a = world()->FindObjectOfType<FightArena>();
+  if (!a) return;
+  arena_ = a;
+  pauseToken_ = a->onPause.Add([this] { OnGamePause(); });
+  resumeToken_ = a->onResume.Add([this] { OnGameResume(); });
 }
 
 void IgnoreableTimeScale::OnDestroy() {
-  GameController* gc = GameController::Instance.get();
-  if (!gc) return;
-  gc->onPause.Remove(pauseToken_);
-  gc->onResume.Remove(resumeToken_);
+  FightArena* a = arena_.get();
+  if (!a) return;
+  a->onPause.Remove(pauseToken_);
+  a->onResume.Remove(resumeToken_);
 }
 
 void IgnoreableTimeScale::OnGamePause() {

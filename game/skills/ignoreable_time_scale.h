@@ -14,6 +14,8 @@ class ParticleSystem;
 
 namespace tempest::game {
 
+class FightArena;
+
 class IgnoreableTimeScale : public engine::ComponentOf<IgnoreableTimeScale> {
  public:
   static constexpr const char* kTypeName = "IgnoreableTimeScale";
@@ -30,6 +32,7 @@ class IgnoreableTimeScale : public engine::ComponentOf<IgnoreableTimeScale> {
  private:
   std::vector<engine::Ref<engine::ParticleSystem>> particleSystemsInObject;
   engine::Ref<engine::Animator> animator;
+  engine::Ref<FightArena> arena_;  // the scene's fight, whose pause it follows
   Callback::Token pauseToken_ = 0;
   Callback::Token resumeToken_ = 0;
 };

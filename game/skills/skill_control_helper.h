@@ -1,22 +1,32 @@
 #pragma once
-// SkillControlHelper: remembers the skill object the fighter summoned last and drops it when
-// the caster is knocked down before launching it; for now a held object is any scene object.
+// SkillControlHelper: the last destroyable skill object a fighter summoned: the clip throws it
+// when it is a held ball, and a knock-down of the caster before the throw takes it away.
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
 
 namespace tempest::game {
 
+class SkillObjectMareth;
+
 class SkillControlHelper : public engine::ComponentOf<SkillControlHelper> {
  public:
   static constexpr const char* kTypeName = "SkillControlHelper";
 
-  /// Makes `skillObject` the controlled skill object.
-  void SetSkillObjToControl(engine::GameObject* skillObject) { skillObject_ = skillObject; }
-  /// The caster was knocked down: a controlled object that still exists is destroyed.
+  /// Makes `skillObject` the one controlled (every destroyable summon replaces the last).
+  void SetSkillObjToControl(SkillObjectMareth* skillObject);
+  /// Animation event: the controlled object, if it still exists, starts moving.
+  void ChangeSkillObjectToMove();
+  /// The caster is knocked down: a controlled object that is not moving yet is destroyed.
   void CancelSkillWhenShock();
+  /// The object controlled now, or null once it is gone.
+  SkillObjectMareth* controlled() const;
+
+  /// Listens to the caster on the same object: a knock-down drops the held skill object.
+  void Awake() override;
+  void VisitFields(engine::FieldVisitor& v) override;
 
  private:
-  engine::Ref<engine::GameObject> skillObject_;
+  engine::Ref<SkillObjectMareth> skillObject_;
 };
 
 }  // namespace tempest::game

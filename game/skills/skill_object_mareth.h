@@ -17,6 +17,11 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   /// The caster's side, set when the object is summoned.
   type_object skillType = type_object::PLAYER;
 
+  /// A held object starts flying (balls); the others ignore it.
+  virtual void ChangeToMove() {}
+  /// True once a held object flies; the others never report moving.
+  virtual bool IsMoving() const { return false; }
+
   /// Every enabled skill object of every world, oldest first.
   static const std::vector<SkillObjectMareth*>& Enabled() { return enabled_; }
 

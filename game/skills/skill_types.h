@@ -1,5 +1,5 @@
 #pragma once
-// Makes the skill helpers and time components loadable from content.
+// Makes the skill helpers and skill objects loadable from content.
 #include "engine/content/content_registry.h"
 
 namespace tempest::game {

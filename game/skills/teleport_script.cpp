@@ -1,7 +1,7 @@
 #include "game/skills/teleport_script.h"
 
+#include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
-#include "game/match/game_controller.h"
 
 namespace tempest::game {
 
@@ -12,13 +12,8 @@ void TeleportScript::TeleportToEnemy() {
   if (!pc) return;
   const glm::vec3 p = pc->transform().position();
   float x = p.x + (pc->GetIntDirection() == 1 ? maxRange : -maxRange);
-  // Without a match controller there are no stage bounds to hold to.
-  if (const GameController* gc = GameController::Instance.get()) {
-    if (x > gc->maxPointX)
-      x = gc->maxPointX;
-    else if (x < gc->minPointX)
-      x = gc->minPointX;
-  }
+  // Outside a match there are no stage bounds to hold to.
+  if (const FightArena* a = pc->arena.get()) x = a->ClampX(x);
   pc->transform().SetPosition({x, p.y, 0.0f});
   // Charged even when the fighter stands at the bound already.
   pc->stamina->value -= pc->teleportStaminaConsume;

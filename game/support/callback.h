@@ -21,7 +21,7 @@ class Callback {
   Token Add(Handler handler);
   /// Unsubscribes the handler of `token` (no effect when it is gone already).
   void Remove(Token token);
-  /// Calls every handler subscribed before the raise, in subscription order.
+  /// Calls every handler subscribed before the raise and not removed since, in subscription order.
   void Invoke();
   /// True when nobody listens.
   bool empty() const { return live_ == 0; }
@@ -30,11 +30,13 @@ class Callback {
  private:
   struct Entry {
     Token token;
-    Handler handler;  // empty once removed during a raise
+    Handler handler;
+    bool removed = false;  // kept until the raise in progress is over
   };
   void Compact();
 
   std::vector<Entry> entries_;
+  std::vector<Entry> pending_;  // added during a raise; they join after it
   Token next_ = 1;
   std::size_t live_ = 0;
   int raising_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/run_program.h"
+#include "tests/engine/content/temp_content.h"
 
 namespace tempest {
 namespace {
@@ -19,6 +20,25 @@ TEST(CheckContent, BrokenSamplesAreReportedAndFail) {
       e2e::RunProgram({"--check-content", std::string(TEMPEST_SOURCE_DIR) + "/tests/content_samples"});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.output.find("error"), std::string::npos) << r.output;
+}
+
+// Content whose fields read well one by one but not together: the check names file and field.
+TEST(CheckContent, AShortComboAndASingleSpawnPointFailWithTheirPointers) {
+  engine::content_test::TempContent content;
+  content.Write("templates/fighter.json", R"({"type": "Template", "root": {"name": "Fighter",
+    "components": [{"type": "PlayerController", "maxTypeAtk": 3, "attackDamages": [3.0, 4.0]}]}})");
+  content.Write("scenes/fight.json", R"({"type": "Scene", "objects": [{"name": "Characters",
+    "components": [{"type": "CharacterManager", "spawnPoint": ["Characters/PlayerSpawn"]}],
+    "children": [{"name": "PlayerSpawn"}]}]})");
+  const e2e::ProgramResult r = e2e::RunProgram({"--check-content", content.root()});
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("error: templates/fighter.json /root/components/0/attackDamages: expected at least 3"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("error: scenes/fight.json /objects/0/components/0/spawnPoint: expected at least 2"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("2 content error(s)"), std::string::npos) << r.output;
 }
 
 }  // namespace

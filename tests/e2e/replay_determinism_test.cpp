@@ -11,7 +11,7 @@
 #include "engine/host/engine_host.h"
 #include "engine/replay/world_hash.h"
 #include "game/debug/fight_session.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 #include "tests/e2e/replay_support.h"
 #include "tests/e2e/run_program.h"
 

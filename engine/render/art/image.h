@@ -32,7 +32,7 @@ struct Image {
   // Fighter frames put it on the ground under the pelvis, so every frame of a fighter lines up.
   glm::vec2 pivot{0.5f, 0.5f};
   // How many pixels make one world unit at the size the art was drawn for (fighters are about
-  // two units tall). Stage skies are drawn small and meant to be stretched, see art_library.h.
+  // two units tall). Pictures meant to be stretched over the view (a stage's sky) are drawn small.
   float pixelsPerUnit = 90.0f;
   // True when the image repeats seamlessly side by side (beam body, stage strips).
   bool tilesX = false;

@@ -40,7 +40,9 @@ const Expected kExpected[] = {
     {"templates/self.json", "/root/children/0/template", "contains itself"},
     {"scenes/broken.json", "/objects/0/overrides/0/path", "no object named \"Elbow\""},
     {"scenes/broken.json", "/objects/0/components/0/sped", "unknown field"},
-    {"scenes/broken.json", "/objects/2/components/0/mover", "no object named \"Nobody\""},
+    {"templates/short_list.json", "/root/children/0/components/0/damages", "each of the 3 steps"},
+    {"scenes/broken.json", "/objects/2/components/0/damages", "each of the 4 steps"},
+    {"scenes/broken.json", "/objects/3/components/0/mover", "no object named \"Nobody\""},
     {"scenes/not_a_scene.json", "/objects", "array of the scene's root objects"},
 };
 

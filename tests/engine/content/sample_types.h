@@ -1,6 +1,7 @@
 #pragma once
 // Small component and asset types the content tests load, registered in a registry of the
 // test's own so the game's shared registry stays untouched.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,27 @@ class SampleBuddy : public ComponentOf<SampleBuddy> {
   void VisitFields(FieldVisitor& v) override { v.Field("mover", mover); }
 };
 
+// A count and the list it indexes: fine field by field, broken together when the list is short.
+class SampleCombo : public ComponentOf<SampleCombo> {
+ public:
+  static constexpr const char* kTypeName = "SampleCombo";
+  std::int32_t steps = 0;
+  std::vector<float> damages;
+  void VisitFields(FieldVisitor& v) override {
+    v.Field("steps", steps);
+    v.Field("damages", damages);
+  }
+  void CheckFields(ContentIssues& issues) const override {
+    if (damages.size() < static_cast<std::size_t>(std::max(steps, 0)))
+      issues.Add("/damages", "expected a damage for each of the " + std::to_string(steps) + " steps");
+  }
+};
+
 inline void RegisterSampleTypes(ContentRegistry& r) {
   r.RegisterAsset<SampleAsset>();
   r.RegisterComponent<SampleMover>();
   r.RegisterComponent<SampleBuddy>();
+  r.RegisterComponent<SampleCombo>();
 }
 
 /// The folder of deliberately broken content files.

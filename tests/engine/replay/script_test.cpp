@@ -107,8 +107,9 @@ class ScriptPlayerTest : public ::testing::Test {
   void TearDown() override { LogRing::SetEcho(true); }
 
   /// Runs the script to its stop (or `limit` ticks) the way the app does: prepare, then tick.
-  int Play(const std::string& text, int limit = 600) {
-    player = std::make_unique<ScriptPlayer>(Parse(text), sandbox.world, sandbox.scripted(), &sandbox.renderer);
+  int Play(const std::string& text, int limit = 600, ScriptSeat seat = {}) {
+    player = std::make_unique<ScriptPlayer>(Parse(text), sandbox.world, sandbox.scripted(), &sandbox.renderer,
+                                            std::move(seat));
     int ticks = 0;
     while (ticks < limit && player->Prepare(static_cast<std::uint32_t>(ticks))) {
       sandbox.world.Step(1.0f / 60.0f);
@@ -203,6 +204,35 @@ TEST_F(ScriptPlayerTest, AtMostTenPointersAreHeldAtOnce) {
   const auto fingers = std::count_if(Input::pointers().begin(), Input::pointers().end(),
                                      [](const Pointer& p) { return p.id != kMousePointer && p.down; });
   EXPECT_EQ(fingers, 10);
+}
+
+// A side without a screen: its controls become the keys its seat names and its stick the
+// values the seat is handed; the screen's own controls stay untouched.
+TEST_F(ScriptPlayerTest, ASeatTakesControlsAsKeysAndTheStickAsValues) {
+  std::vector<std::pair<float, bool>> stick;
+  ScriptSeat seat;
+  seat.controlKey = [&](const GameObject& control, std::string& problem) {
+    if (&control == &sandbox.jump->gameObject()) return Key::Space;
+    problem = control.name() + " stands for no key";
+    return Key::None;
+  };
+  seat.stick = [&](float value, bool held) { stick.emplace_back(value, held); };
+  std::vector<int> spaceTicks;
+  onTick = [&](int tick) {
+    if (Input::GetKey(Key::Space)) spaceTicks.push_back(tick);
+  };
+  Play(R"({"steps": [
+    {"tick": 1, "do": "hold", "control": "JumpButton", "for": 0.05},
+    {"tick": 2, "do": "joystick", "value": -0.5, "for": 0.05},
+    {"tick": 6, "do": "tap", "control": "HUD"},
+    {"tick": 8, "do": "stop"}]})",
+       600, std::move(seat));
+  EXPECT_EQ(spaceTicks, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(sandbox.clicks, 0);
+  EXPECT_FALSE(sandbox.stick->isHeld());
+  EXPECT_EQ(stick, (std::vector<std::pair<float, bool>>{{-0.5f, true}, {0.0f, false}}));
+  EXPECT_EQ(player->errors(), 1);
+  EXPECT_TRUE(LogRing::Contains("/steps/2 (tick 6): HUD stands for no key"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// A headless fight for AI tests: the fighter tests' world with the player's fighter (tagged
-// "Player" as its collider must be) and an enemy fighter whose AI runs on a tuning record of
-// round numbers. Tests script the world's random draws to pick each branch.
+// A headless fight for AI tests: the fighter tests' world, every fighter with the brain its
+// template gives it (AI and DefendAI, both off), the player's fighter (tagged "Player" as its
+// collider must be) and an enemy fighter whose AI runs on a tuning record of round numbers.
+// Tests script the world's random draws to pick each branch.
 #include <string>
 
 #include "game/ai/ai.h"
@@ -15,7 +16,20 @@ namespace tempest::game::testing {
 // A draw that sends Random::Range(1, n) to k.
 inline float Pick(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
 
-class AiTest : public FightTest {
+// Fighters with their brains, switched off until a test hands a fighter to its AI.
+class AiFightTest : public FightTest {
+ protected:
+  void AddUpperParts(engine::GameObject& root) override {
+    root.AddComponent<AI>()->SetEnabled(false);
+    // The defend reflex (on for the enemy from its first frame) would send the fighter back to
+    // IDLE after timeDefend; tests keep it out of the way.
+    auto* reflex = root.AddComponent<DefendAI>();
+    reflex->timeDefend = 1e6f;
+    reflex->SetEnabled(false);
+  }
+};
+
+class AiTest : public AiFightTest {
  protected:
   AiTest() {
     info.atkViewLength = 1.5f;
@@ -46,7 +60,7 @@ class AiTest : public FightTest {
   // The player at `playerX` facing right, the enemy at `enemyX` facing `enemyFaceRight`, its
   // AI and defence reflex running (the reflex's return to IDLE kept out of the way).
   void Fight(float playerX, float enemyX, bool enemyFaceRight = false) {
-    AddMatch(-8.0f, 8.0f);
+    AddArena(-8.0f, 8.0f);
     p = AddPlayer(playerX, true);
     p->gameObject().SetTag("Player");
     e = AddEnemy(enemyX, enemyFaceRight);

@@ -1,7 +1,7 @@
 #pragma once
 // A headless fight camera: the camera object as the fight scene holds it (Camera, CameraScript,
 // CameraFocus and a CameraShaker that rests switched off) at 16:9, two stand-in fighters (the
-// camera reads only their transforms) and a match controller for pause.
+// camera reads only their transforms) and a fight arena for pause.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "game/camera/camera_focus.h"
 #include "game/camera/camera_script.h"
 #include "game/camera/camera_shaker.h"
-#include "game/match/game_controller.h"
+#include "tests/game/fighter/test_arena.h"
 
 namespace tempest::game::testing {
 
@@ -47,8 +47,7 @@ class CameraTest : public ::testing::Test {
     player = Fighter("Player", -2.0f);
     enemy = Fighter("Enemy", 2.0f);
     auto match = std::make_unique<engine::GameObject>("Match");
-    gc = match->AddComponent<GameController>();
-    gc->cameraShaker = shaker;
+    arena = match->AddComponent<TestArena>();
     world.Adopt(std::move(match));
   }
 
@@ -87,7 +86,7 @@ class CameraTest : public ::testing::Test {
   CameraScript* follow = nullptr;
   CameraFocus* focus = nullptr;
   CameraShaker* shaker = nullptr;
-  GameController* gc = nullptr;
+  TestArena* arena = nullptr;
   engine::GameObject* player = nullptr;
   engine::GameObject* enemy = nullptr;
 };

@@ -39,13 +39,13 @@ TEST_F(CloseUp, PausingTheMatchFreezesTheGlideAndResumingGoesOn) {
   Seconds(0.25f);
   const glm::vec3 halfway = At();
   const float halfSize = Size();
-  gc->Pause();
-  ASSERT_EQ(gc->state(), GameState::Paused);
+  arena->Pause();
+  ASSERT_EQ(arena->state(), GameState::Paused);
   Seconds(2.0f);
   EXPECT_EQ(At(), halfway);
   EXPECT_FLOAT_EQ(Size(), halfSize);
   EXPECT_TRUE(focus->isFocusing);
-  gc->Resume();
+  arena->Resume();
   world.time().timeScale = 0.0f;  // the skill's freeze still holds
   Seconds(0.15f);
   EXPECT_TRUE(focus->isFocusing);  // 0.4 of 0.5 s so far

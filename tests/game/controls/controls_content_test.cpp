@@ -15,7 +15,7 @@
 #include "game/controls/input_controller.h"
 #include "game/controls/skill_control_group.h"
 #include "game/data/data_registration.h"
-#include "game/match/match_types.h"
+#include "game/data/game_mode_config.h"
 #include "tests/engine/content/temp_content.h"
 
 namespace tempest::game::testing {
@@ -53,7 +53,7 @@ TEST(ControlsContent, APadFromContentBindsItsButtons) {
   engine::ContentRegistry registry;
   engine::RegisterUiContent(registry);
   RegisterDataTypes(registry);
-  RegisterMatchTypes(registry);
+  registry.RegisterAsset<GameModeConfig>();  // the match registers it for the whole game
   RegisterControlsTypes(registry);
   engine::content_test::TempContent files;
   files.Write("data/mode.json", R"({"type": "GameModeConfig", "gameMode": "TUTORIAL"})");

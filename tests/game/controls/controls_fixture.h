@@ -24,16 +24,17 @@ class ControlsTest : public FightTest {
     engine::Screen::SetSize(1280, 720);
     world.AddSystem<engine::UiSystem>(world);
     auto match = std::make_unique<engine::GameObject>("Match");
-    auto* gc = match->AddComponent<GameController>();
-    gc->minPointX = -8.0f;
-    gc->maxPointX = 8.0f;
-    gc->gameModeConfig = &modeConfig;
+    arena = match->AddComponent<TestArena>();
+    arena->minPointX = -8.0f;
+    arena->maxPointX = 8.0f;
     world.Adopt(std::move(match));
+    UseArena(*arena, nullptr);  // the pad drives the fighter it binds
   }
 
   // The touch pad; its controller wakes with the mode given (before wake, as content sets it).
   InputController* BuildPad(GameMode mode = GameMode::SOLO) {
     modeConfig.gameMode = mode;
+    arena->mode = mode;
     engine::GameObject* canvas = engine::ui::CreateCanvas(world, "Canvas");
     auto pad = std::make_unique<engine::GameObject>("TouchPad");
     auto* rect = pad->AddComponent<engine::RectTransform>();
@@ -97,6 +98,7 @@ class ControlsTest : public FightTest {
     controls->OnTapSuccess.Add([this] { ++taps; });
   }
 
+  TestArena* arena = nullptr;
   InputController* controls = nullptr;
   int taps = 0;
 };

@@ -134,17 +134,17 @@ TEST_F(Controls, TheAttackStepStillLetsReleasesActAndNotReadySkillsFlash) {
   EXPECT_EQ(taps, 1);
 }
 
-TEST_F(Controls, BindingTwiceCallsEveryHandlerTwice) {
+TEST_F(Controls, BindingAgainReplacesTheFighterAndNeverDoublesAPress) {
   BuildPad();
   PlayerController* p = BindPlayer();
-  controls->SetPlayer(p);
+  controls->SetPlayer(p);  // as a swap of fighters binds again
   controls->StartAllowControl();
   CountTaps();
   Down(controls->btnAtk);
-  EXPECT_EQ(taps, 2);
+  EXPECT_EQ(taps, 1);
   Up(controls->btnAtk);
-  Down(controls->btnJump);  // one press, both jumps
-  EXPECT_EQ(p->jumpsSinceLanding(), 2);
+  Down(controls->btnJump);  // one press, one jump
+  EXPECT_EQ(p->jumpsSinceLanding(), 1);
 
   // The handlers read `player` at each press: a switch needs no new binding.
   PlayerController* second = AddPlayer(3.0f);

@@ -16,7 +16,7 @@
 #include "engine/replay/replay.h"
 #include "game/data/asset_paths.h"
 #include "game/data/game_setting_config.h"
-#include "game/match/game_content.h"
+#include "game/game_content.h"
 
 namespace tempest::game {
 namespace {
@@ -140,14 +140,29 @@ TEST_F(FightSessionTest, TheTraceCarriesTheDocumentedFieldsEveryNthTick) {
   const nlohmann::json& player = line["fighters"][0];
   EXPECT_EQ(player["side"], "PLAYER");
   EXPECT_EQ(line["fighters"][1]["side"], "ENEMY");
-  for (const char* field : {"name", "position", "facing", "currentState", "animation", "health", "stamina", "isJumping",
-                            "isDefend", "protections", "cooldowns", "ai"})
+  for (const char* field : {"name", "position", "facing", "layer", "currentState", "animation", "health", "stamina",
+                            "isJumping", "isDefend", "protections", "cooldowns", "ai"})
     EXPECT_TRUE(player.contains(field)) << field;
   EXPECT_EQ(player["cooldowns"].size(), 3u);
   EXPECT_TRUE(player["ai"].is_null()) << "the player's side has no AI running";
   EXPECT_TRUE(line["fighters"][1]["ai"].is_string());
+  EXPECT_EQ(line["fighters"][1]["layer"], "Enemy");
   EXPECT_TRUE(player["protections"].contains("isImmortal"));
   EXPECT_TRUE(line["skills"].is_array());
+  EXPECT_TRUE(line["effects"].is_array());
+  EXPECT_TRUE(line["sounds"].is_array());
+  const nlohmann::json& camera = line["camera"];
+  for (const char* field : {"position", "size", "closeUp", "shaking"}) EXPECT_TRUE(camera.contains(field)) << field;
+  const nlohmann::json& hud = line["hud"];
+  ASSERT_EQ(hud["bars"].size(), 2u);
+  EXPECT_EQ(hud["bars"][1]["side"], "ENEMY");
+  EXPECT_EQ(hud["bars"][0]["skillsReady"].size(), 3u);
+  EXPECT_TRUE(hud["bars"][0]["health"].is_number());
+  EXPECT_EQ(hud["damageCounters"].size(), 2u);
+  EXPECT_EQ(hud["panels"]["touchPad"], true);
+  EXPECT_EQ(hud["panels"]["result"], false);
+  EXPECT_EQ(hud["buttons"]["attack"], true);
+  EXPECT_TRUE(hud["result"].is_null()) << "no result mid-fight";
 }
 
 TEST(FightFromReplay, RefusesSetUpsThisProgramCannotOpen) {

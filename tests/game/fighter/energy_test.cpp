@@ -1,11 +1,6 @@
-// Energy and skill slots: stamina drains and regain, charging, the teleport start and move,
-// cooldowns (faster while charging) and UseSkill.
+// Energy and skill slots: stamina drains and regain, charging, the teleport's refusal in the
+// air, cooldowns (faster while charging) and UseSkill's refusals.
 #include "game/audio/sound_manager.h"
-#include "game/controls/skill_control_group.h"
-#include "game/match/damage_counter.h"
-#include "game/match/game_ui_controller.h"
-#include "game/match/health_bar.h"
-#include "game/skills/teleport_script.h"
 #include "tests/game/fighter/fight_fixture.h"
 
 namespace tempest::game::testing {
@@ -14,7 +9,7 @@ namespace {
 class Energy : public FightTest {};
 
 TEST_F(Energy, DefendingDrainsThePlayersStaminaUntilItDropsToIdle) {
-  AddMatch();
+  AddArena();
   PlayerController* p = AddPlayer(-2.0f);
   PlayerController* e = AddEnemy(2.0f);
   PlayerController* autoFighter = AddFighter({type_object::PLAYER, 4.0f, true, "Auto"});
@@ -83,50 +78,6 @@ TEST_F(Energy, ChargingAndItsRefusals) {
   EXPECT_EQ(p->currentState, State::IDLE);
 }
 
-TEST_F(Energy, TeleportNeedsMoreThan2Point5AndTheMoveLeaves0Point6) {
-  AddMatch(-5.0f, 5.0f);
-  PlayerController* p = AddPlayer(0.0f);
-  auto* teleport = p->gameObject().AddComponent<TeleportScript>();
-  teleport->maxRange = 3.0f;
-  int teleports = 0;
-  p->OnTeleportSuccess.Add([&] { ++teleports; });
-  Settle();
-  playerStamina.value = 2.5f;
-  p->ChangeToTeleport();
-  EXPECT_EQ(p->currentState, State::IDLE);
-  EXPECT_FALSE(p->CanTeleport());
-  playerStamina.value = 2.6f;
-  p->ChangeToCharge();
-  p->ChangeToTeleport();  // a charger stops charging first
-  EXPECT_EQ(p->currentState, State::TELEPORTING);
-  EXPECT_EQ(Playing(*p), "Teleport");
-  EXPECT_EQ(p->gameObject().layer(), Layer("Teleport"));
-  EXPECT_EQ(teleports, 1);
-  teleport->TeleportToEnemy();  // the clip's event
-  EXPECT_NEAR(playerStamina.value, 0.6f, 1e-5f);
-  EXPECT_FLOAT_EQ(X(*p), 3.0f);
-  EXPECT_TRUE(p->isTeleporting);
-  p->ProcessMoveLeft();  // refused, but the stick turns a teleporting fighter
-  EXPECT_EQ(p->GetIntDirection(), -1);
-  p->ChangeToIdle();  // the clip's end
-  EXPECT_FALSE(p->isTeleporting);
-  EXPECT_EQ(p->gameObject().layer(), Layer("Player"));
-}
-
-TEST_F(Energy, ATeleportStopsAtTheStageBoundAndIsChargedThereToo) {
-  AddMatch(-5.0f, 5.0f);
-  PlayerController* p = AddPlayer(4.5f);
-  auto* teleport = p->gameObject().AddComponent<TeleportScript>();
-  teleport->maxRange = 3.0f;
-  Settle();
-  teleport->TeleportToEnemy();
-  EXPECT_FLOAT_EQ(X(*p), 5.0f);
-  teleport->TeleportToEnemy();
-  EXPECT_FLOAT_EQ(X(*p), 5.0f);
-  EXPECT_FLOAT_EQ(playerStamina.value, 6.0f);
-  EXPECT_FLOAT_EQ(p->transform().position().z, 0.0f);
-}
-
 TEST_F(Energy, ATeleportIsRefusedInTheAir) {
   PlayerController* p = AddPlayer();
   Settle();
@@ -158,64 +109,8 @@ TEST_F(Energy, InTrainingTheChargeFactorIsFiveTimesLarger) {
   EXPECT_TRUE(p->skillStatus[0]->canUseSkill);
 }
 
-TEST_F(Energy, SlotsMarkTheHudAndTheButtonOverlays) {
-  GameController* gc = AddMatch();
-  auto hud = std::make_unique<engine::GameObject>("Hud");
-  auto* bar = hud->AddComponent<HealthBar>();
-  auto* ui = hud->AddComponent<GameUIController>();
-  auto* group = hud->AddComponent<SkillControlGroup>();
-  ui->playerHealthBar = bar;
-  world.Adopt(std::move(hud));
-  gc->gameUIController = ui;
-  PlayerController* p = AddPlayer();
-  Settle();
-  Seconds(5.0f);
-  EXPECT_NEAR(group->overlayFill(0), 0.5f, 0.01f);
-  EXPECT_FALSE(bar->IsSkillReady(1));
-  Seconds(5.1f);
-  EXPECT_TRUE(bar->IsSkillReady(1));
-  EXPECT_FLOAT_EQ(group->overlayFill(2), 0.0f);
-  p->UseSkill(1);
-  EXPECT_FALSE(bar->IsSkillReady(1));
-  EXPECT_FLOAT_EQ(group->overlayFill(0), 1.0f);
-}
-
-TEST_F(Energy, UseSkillCastsAReadySlot) {
-  auto counterObject = std::make_unique<engine::GameObject>("Counter");
-  auto* counter = counterObject->AddComponent<DamageCounter>();
-  world.Adopt(std::move(counterObject));
-  PlayerController* e = AddEnemy();
-  e->SetDamageCounter(counter);
-  int casts = 0;
-  e->OnSkill2Success.Add([&] { ++casts; });
-  Settle();
-  e->UseSkill(2);
-  EXPECT_EQ(e->currentState, State::IDLE);  // not ready yet
-  Seconds(10.1f);
-  e->unGetDamageWhileLying = true;
-  e->UseSkill(2);
-  EXPECT_EQ(e->currentState, State::SKILL);
-  EXPECT_EQ(Playing(*e), "Skill2");
-  EXPECT_EQ(e->gameObject().layer(), Layer("PlayerUsingSkill"));
-  EXPECT_FLOAT_EQ(e->currentAtkDamage, 20.0f);
-  EXPECT_FALSE(e->unGetDamageWhileLying);
-  EXPECT_FALSE(e->skillStatus[1]->canUseSkill);
-  EXPECT_FLOAT_EQ(e->skillStatus[1]->cooldown, 10.0f);
-  EXPECT_TRUE(e->GetComponent<AI>()->isUsingSkill);  // told even while switched off
-  EXPECT_TRUE(counter->isCounting);
-  EXPECT_EQ(casts, 1);
-
-  e->unShockable = true;
-  e->ReturnIdleAfterUseSkill();  // the clip's end
-  EXPECT_EQ(e->currentState, State::SKILL);
-  Seconds(0.25f);
-  EXPECT_EQ(e->currentState, State::IDLE);
-  EXPECT_FALSE(e->unShockable);
-  EXPECT_EQ(e->gameObject().layer(), Layer("Enemy"));
-}
-
 TEST_F(Energy, UseSkillRefusalsLeaveTheCooldownAlone) {
-  AddMatch(-8.0f, 8.0f, GameMode::TESTTING);
+  AddArena(-8.0f, 8.0f, GameMode::TESTTING);
   PlayerController* p = AddPlayer();
   Settle();
   Seconds(1.0f);

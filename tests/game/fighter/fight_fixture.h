@@ -1,7 +1,9 @@
 #pragma once
 // A headless fight for fighter tests: a world with physics, animation and scripted input, a
 // ground, the shared values and fighters built the way the Tarvo template builds them, with
-// round tuning numbers the tests can reason about.
+// round tuning numbers the tests can reason about. The fighter's own parts only: a fixture of a
+// module above the fighter adds its parts (the AI, the skill helpers) through AddUpperParts,
+// and its fight through UseArena.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,18 +24,15 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "game/ai/ai.h"
-#include "game/ai/defend_ai.h"
-#include "game/camera/camera_shaker.h"
-#include "game/controls/input_controller.h"
-#include "game/fighter/push_forward.h"
+#include "game/data/game_mod_data.h"
+#include "game/data/game_mode_config.h"
+#include "game/effects/ghosting_container.h"
+#include "game/effects/time_stop.h"
 #include "game/fighter/player_controller.h"
+#include "game/fighter/push_forward.h"
 #include "game/fighter/skill_status.h"
-#include "game/match/game_controller.h"
-#include "game/match/game_mod_data.h"
-#include "game/skills/ghosting_container.h"
-#include "game/skills/skill_helper.h"
-#include "game/skills/time_stop.h"
+#include "tests/game/fighter/test_arena.h"
+#include "tests/game/fighter/test_controls.h"
 #include "tests/support/fight_ground.h"
 
 namespace tempest::game::testing {
@@ -79,6 +78,10 @@ class FightTest : public ::testing::Test {
   }
   ~FightTest() override { GameModData::gameMode = GameMode::SOLO; }
 
+  // Parts of the modules above the fighter that a derived fixture puts on each fighter, where
+  // the templates put them: after the fighter's own effects, before its controller.
+  virtual void AddUpperParts(engine::GameObject& /*root*/) {}
+
   engine::ScriptedInput& input() { return *world.GetSystem<engine::InputSystem>()->scripted(); }
 
   // A fighter as the template makes it, its side set before its first frame.
@@ -95,18 +98,12 @@ class FightTest : public ::testing::Test {
     auto* anim = root->AddComponent<engine::Animator>();
     anim->SetController(TestController());
     root->AddComponent<TimeStop>();
-    root->AddComponent<SkillHelper>();
     root->AddComponent<GhostingContainer>();
     auto* push = root->AddComponent<PushForward>();
     push->pushForwardSpeed = 3.0f;
     push->rayCastLength = 1.0f;
     push->pushTime = 0.1f;
-    root->AddComponent<AI>()->SetEnabled(false);
-    // The defend reflex (on for the enemy from its first frame) would send the fighter back to
-    // IDLE after timeDefend; fighter tests keep it out of the way.
-    auto* defend = root->AddComponent<DefendAI>();
-    defend->timeDefend = 1e6f;
-    defend->SetEnabled(false);
+    AddUpperParts(*root);
     T* pc = root->AddComponent<T>();
     pc->currentTypeObject = setup.side;
     pc->max_health = &maxHealth;
@@ -150,25 +147,40 @@ class FightTest : public ::testing::Test {
       root->AddChild(std::move(slot));
     }
     world.Adopt(std::move(root));
+    fighters_.push_back(pc);
+    if (arena_) Enlist(*pc);
     return pc;
   }
 
   PlayerController* AddPlayer(float x = 0.0f, bool faceRight = true) { return AddFighter({type_object::PLAYER, x, faceRight, ""}); }
   PlayerController* AddEnemy(float x = 1.0f, bool faceRight = false) { return AddFighter({type_object::ENEMY, x, faceRight, ""}); }
 
-  // A match controller with stage bounds, a camera shaker and the given mode.
-  GameController* AddMatch(float minX = -8.0f, float maxX = 8.0f, GameMode mode = GameMode::SOLO) {
-    modeConfig.gameMode = mode;
+  // A fight with stage bounds and the given mode, whose player's side is driven by controls
+  // that have started.
+  TestArena* AddArena(float minX = -8.0f, float maxX = 8.0f, GameMode mode = GameMode::SOLO) {
     auto o = std::make_unique<engine::GameObject>("Match");
-    auto* shaker = o->AddComponent<CameraShaker>();
-    auto* gc = o->AddComponent<GameController>();
-    gc->minPointX = minX;
-    gc->maxPointX = maxX;
-    gc->cameraShaker = shaker;
-    gc->gameModeConfig = &modeConfig;
-    o->AddComponent<InputController>()->hasStart = true;
+    auto* arena = o->AddComponent<TestArena>();
+    arena->minPointX = minX;
+    arena->maxPointX = maxX;
+    arena->mode = mode;
+    auto* controls = o->AddComponent<TestControls>();
     world.Adopt(std::move(o));
-    return gc;
+    UseArena(*arena, controls);
+    return arena;
+  }
+
+  // Makes `arena` the fight of every fighter, those made already and those to come; `controls`
+  // (none when null) drive the player's side.
+  void UseArena(FightArena& arena, FighterControls* controls) {
+    arena_ = &arena;
+    controls_ = controls;
+    for (PlayerController* pc : fighters_) Enlist(*pc);
+  }
+
+  // Hands a fighter its fight as the spawner does: the arena, and the player's side its controls.
+  virtual void Enlist(PlayerController& pc) {
+    pc.arena = arena_;
+    if (pc.currentTypeObject == type_object::PLAYER) pc.controls = controls_;
   }
 
   // Sets an editor field by its content name, as a template would.
@@ -195,6 +207,10 @@ class FightTest : public ::testing::Test {
   void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.0f))); }
   // Lets a fresh fighter have its first frame and settle on the ground.
   void Settle() { Frames(3); }
+  // Runs until the fighter is out of STUN (ten seconds at most).
+  void RunUntilRecovered(const PlayerController& pc) {
+    engine::HeadlessRunner(world).RunUntil([&] { return pc.currentState != State::STUN; }, 600);
+  }
 
   static std::string Playing(const PlayerController& pc) {
     const engine::Animator* a = pc.animator.get();
@@ -207,6 +223,9 @@ class FightTest : public ::testing::Test {
   FloatValue playerHealth, enemyHealth, maxHealth, playerStamina, enemyStamina, maxStamina, fastMoveCost;
   GameModeConfig modeConfig;
   engine::World world;
+  std::vector<PlayerController*> fighters_;
+  FightArena* arena_ = nullptr;
+  FighterControls* controls_ = nullptr;
 };
 
 }  // namespace tempest::game::testing

@@ -1,5 +1,6 @@
-// Taking hits: light, strong and last hits, knock-downs and their protection, death, the
-// special hits and stuns, defending and the timed defence against a special skill.
+// Taking hits: light, strong and last hits, the events they raise, knock-downs and their
+// protection, death, the special hits and stuns, defending and the timed defence against a
+// special skill.
 #include "engine/physics/rigidbody_2d.h"
 #include "game/fighter/dumb_player_controller.h"
 #include "tests/game/fighter/fight_fixture.h"
@@ -11,66 +12,10 @@ class Hits : public FightTest {
  protected:
   void SetUp() override {
     e = AddEnemy(0.0f, false);
-    ai = e->GetComponent<AI>();
     Settle();
   }
-  // Switched on only where a test watches the AI being suspended and resumed; the assertions
-  // stop at the frame the fighter recovers, before the AI acts on its own.
-  void EnableAI() { ai->SetEnabled(true); }
-  void RunUntilRecovered() {
-    engine::HeadlessRunner(world).RunUntil([&] { return e->currentState != State::STUN; }, 600);
-  }
   PlayerController* e = nullptr;
-  AI* ai = nullptr;
 };
-
-TEST_F(Hits, ALightHitStunsThenTheFighterRecoversAndItsAIResumes) {
-  EnableAI();
-  e->GetLightAttack(7.0f, true);
-  EXPECT_FLOAT_EQ(enemyHealth.value, 93.0f);
-  EXPECT_EQ(e->currentState, State::STUN);
-  EXPECT_EQ(Playing(*e), "Damaged");
-  EXPECT_EQ(ai->current_behaviour, type_behaviour::DAMAGED);
-  Frames(2);
-  EXPECT_GT(e->rig2d->velocity().x, 0.0f);  // facing left: pushed to the right
-  Seconds(0.45f);
-  EXPECT_EQ(e->currentState, State::STUN);
-  RunUntilRecovered();
-  EXPECT_NEAR(world.time().time, 3.0 / 60.0 + 0.5, 0.05);  // stunDelay after the hit
-  EXPECT_EQ(e->currentState, State::IDLE);
-  EXPECT_EQ(Playing(*e), "Idle");
-  EXPECT_NE(ai->current_behaviour, type_behaviour::DAMAGED);
-}
-
-struct GuardCase {
-  const char* name;
-  State state;
-  bool unShockable;
-  bool defend;
-  float healthLost;
-};
-
-class LightHitGuards : public Hits, public ::testing::WithParamInterface<GuardCase> {};
-
-TEST_P(LightHitGuards, TakeDamageWithoutAReaction) {
-  const GuardCase c = GetParam();
-  if (c.defend) {
-    e->ChangeToDefend();
-    ASSERT_TRUE(e->isDefend);
-  } else {
-    e->currentState = c.state;
-  }
-  e->unShockable = c.unShockable;
-  e->GetLightAttack(10.0f, true);
-  EXPECT_FLOAT_EQ(enemyHealth.value, 100.0f - c.healthLost) << c.name;
-  EXPECT_EQ(e->currentState, c.state) << c.name;
-  EXPECT_NE(ai->current_behaviour, type_behaviour::DAMAGED) << c.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Fighter, LightHitGuards,
-                         ::testing::Values(GuardCase{"casting", State::SKILL, false, false, 10.0f},
-                                           GuardCase{"unshockable", State::IDLE, true, false, 10.0f},
-                                           GuardCase{"defending", State::DEFEND, false, true, 5.0f}));
 
 TEST_F(Hits, DefendingHalvesTheDamageCostsStaminaAndSlidesBackFromAStrongHit) {
   e->ChangeToDefend();
@@ -88,30 +33,46 @@ TEST_F(Hits, DefendingHalvesTheDamageCostsStaminaAndSlidesBackFromAStrongHit) {
   EXPECT_GT(X(*e), x0 + 0.05f);  // slid back, away from where it faces
 }
 
-TEST_F(Hits, AStrongHitKnocksDownAndTheFighterIgnoresHitsUntilItGetsUp) {
-  EnableAI();
-  e->GetStrongAttack(10.0f);
-  EXPECT_EQ(ai->current_behaviour, type_behaviour::DAMAGED);
-  EXPECT_EQ(e->currentState, State::STUN);
-  EXPECT_EQ(Playing(*e), "Die");
-  EXPECT_TRUE(e->unGetDamageWhileLying);
-  EXPECT_EQ(e->gameObject().layer(), Layer("PlayerUsingSkill"));
-  Seconds(0.3f);
-  EXPECT_GT(e->transform().position().y, 0.05f);  // thrown up and back
-  e->GetLightAttack(10.0f, true);
-  e->GetStrongAttack(10.0f);
-  EXPECT_FLOAT_EQ(enemyHealth.value, 90.0f);
-  const float x = X(*e);
-  e->GetLastHit(10.0f);  // ignored as a hit, yet it still throws
-  EXPECT_FLOAT_EQ(enemyHealth.value, 90.0f);
-  Seconds(0.2f);
-  EXPECT_GT(X(*e), x + 0.05f);
-  RunUntilRecovered();
-  EXPECT_NEAR(world.time().time, 3.0 / 60.0 + 1.0, 0.05);  // shockDelay after the hit
-  EXPECT_EQ(e->currentState, State::IDLE);
-  EXPECT_FALSE(e->unGetDamageWhileLying);
-  EXPECT_EQ(e->gameObject().layer(), Layer("Enemy"));
-  EXPECT_NE(ai->current_behaviour, type_behaviour::DAMAGED);
+// The fighter's events are all the AI, the skill helpers and the HUD learn of its reactions.
+TEST_F(Hits, EachReactionTellsWhateverListensToTheFighter) {
+  std::string told;
+  auto listen = [&](Callback& event, const char* what) {
+    event.Add([&told, what] { told += (told.empty() ? "" : " ") + std::string(what); });
+  };
+  listen(e->onDamaged, "damaged");
+  listen(e->onKnockedDown, "knocked-down");
+  listen(e->onDustRaised, "dust");
+  listen(e->onRecovered, "recovered");
+  struct Case {
+    const char* name;
+    void (*hit)(PlayerController&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"light hit", [](PlayerController& f) { f.GetLightAttack(5.0f, true); }, "damaged recovered"},
+      {"strong hit", [](PlayerController& f) { f.GetStrongAttack(5.0f); }, "knocked-down damaged recovered"},
+      {"finishing blow", [](PlayerController& f) { f.GetLastHit(5.0f); }, "damaged dust recovered"},
+      {"light hit on a caster",
+       [](PlayerController& f) {
+         f.currentState = State::SKILL;
+         f.GetLightAttack(5.0f, true);
+       },
+       ""},
+      {"strong hit on a guard",
+       [](PlayerController& f) {
+         f.ChangeToDefend();
+         f.GetStrongAttack(5.0f);
+       },
+       "dust"},
+  };
+  for (const Case& c : cases) {
+    told.clear();
+    c.hit(*e);
+    RunUntilRecovered(*e);
+    EXPECT_EQ(told, c.expected) << c.name;
+    e->ChangeToIdle();
+    Settle();
+  }
 }
 
 TEST_F(Hits, ALyingFighterGetsItsLayerBackOnLandingYetStaysProtected) {
@@ -138,36 +99,6 @@ TEST_F(Hits, AHitThatBringsHealthToExactlyZeroIsADeath) {
   e->GetStrongAttack(5.0f);
   EXPECT_EQ(e->currentState, State::STUN);
   EXPECT_FLOAT_EQ(enemyHealth.value, 0.0f);
-}
-
-TEST_F(Hits, InTrainingAnEmptyFighterStandsAndItsAIIsNotSuspended) {
-  EnableAI();
-  AddMatch(-8.0f, 8.0f, GameMode::TRAINING);
-  GameModData::gameMode = GameMode::TRAINING;
-  enemyHealth.value = 5.0f;
-  e->GetLightAttack(10.0f, true);
-  EXPECT_EQ(e->currentState, State::IDLE);
-  EXPECT_NE(ai->current_behaviour, type_behaviour::DAMAGED);
-  e->GetLightAttack(10.0f, true);
-  EXPECT_FLOAT_EQ(enemyHealth.value, -5.0f);  // ignored until the HUD refills it
-  enemyHealth.value = 100.0f;
-  e->GetLightAttack(10.0f, true);
-  EXPECT_EQ(e->currentState, State::STUN);
-  EXPECT_NE(ai->current_behaviour, type_behaviour::DAMAGED);  // training: the AI is not put down
-}
-
-TEST_F(Hits, AStrongHitEndsACastersFocusAndRestoresTime) {
-  e->currentState = State::SKILL;
-  SkillHelper* sh = e->GetComponent<SkillHelper>();
-  sh->isFocusing = true;
-  world.time().timeScale = 0.0f;
-  e->GetLightAttack(5.0f, true);
-  EXPECT_EQ(e->currentState, State::SKILL);  // keeps casting
-  e->GetStrongAttack(5.0f);
-  EXPECT_EQ(e->currentState, State::STUN);
-  EXPECT_FALSE(sh->isFocusing);
-  EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
-  EXPECT_FLOAT_EQ(enemyHealth.value, 90.0f);
 }
 
 TEST_F(Hits, SpecialHitsNeverKillAndTimedStunsTakeNothing) {

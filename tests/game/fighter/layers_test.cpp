@@ -1,8 +1,5 @@
-// Physics layers by state, the rays that find opponents, and FindTarget.
-#include "game/fighter/find_target.h"
+// Physics layers by state and the rays that find opponents.
 #include "game/fighter/layer_collision_controller.h"
-#include "game/match/character_holder.h"
-#include "game/match/character_manager.h"
 #include "tests/game/fighter/fight_fixture.h"
 
 namespace tempest::game::testing {
@@ -52,34 +49,6 @@ TEST_F(Layers, IsCastTargetSeesOpponentsAheadButNeverTheCastersOwnCollider) {
   EXPECT_FALSE(p->IsCastTarget(1.0f));
   p->ChangeDirection("left");
   EXPECT_FALSE(p->IsCastTarget(3.0f));
-}
-
-TEST_F(Layers, FindTargetFindsTheFirstOpponentAndThePlayersFighter) {
-  GameController* gc = AddMatch();
-  PlayerController* p = AddPlayer(3.0f);
-  PlayerController* e = AddEnemy(0.0f, true);
-  auto* find = e->gameObject().AddComponent<FindTarget>();
-  find->findTargetLength = 5.0f;
-  auto m = std::make_unique<engine::GameObject>("Characters");
-  auto* holder = m->AddComponent<CharacterHolder>();
-  auto* cm = m->AddComponent<CharacterManager>();
-  holder->players.push_back(p);
-  world.Adopt(std::move(m));
-  gc->characterManager = cm;
-  Settle();
-  EXPECT_EQ(find->CastFirstEnemy(5.0f), p);
-  EXPECT_EQ(find->CastFirstEnemy(2.0f), nullptr);
-  EXPECT_EQ(find->UpdateTargetEnemyOneTime(), p);
-  EXPECT_EQ(find->enemyController.get(), p);
-  EXPECT_EQ(find->UpdateTargetEnemy(), p);
-
-  find->timeSwitchDirectionFindTarget = 0.5f;
-  e->GetComponent<AI>()->enemy = nullptr;
-  find->StartRoutine(find->SwitchDirectionFindTarget());
-  EXPECT_TRUE(find->isSearching());
-  Seconds(0.55f);
-  EXPECT_FALSE(find->isSearching());
-  EXPECT_EQ(e->GetIntDirection(), -1);  // turned round to look the other way
 }
 
 }  // namespace

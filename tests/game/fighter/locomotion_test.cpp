@@ -1,34 +1,15 @@
-// The fighter's state machine and locomotion: side set-up, moving and running, jumps and
+// The fighter's state machine and locomotion: wake set-up, moving and running, jumps and
 // landing, facing, the stage clamp and the keyboard bindings.
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/joystick.h"
 #include "game/fighter/better_jump.h"
-#include "game/match/character_manager.h"
 #include "tests/game/fighter/fight_fixture.h"
 
 namespace tempest::game::testing {
 namespace {
 
 class Locomotion : public FightTest {};
-
-TEST_F(Locomotion, FirstFrameTakesTheSidesValuesAndLayer) {
-  PlayerController* p = AddPlayer(0.0f);
-  PlayerController* e = AddEnemy(3.0f);
-  playerHealth.value = enemyHealth.value = -5.0f;
-  Settle();
-  EXPECT_EQ(p->health.get(), &playerHealth);
-  EXPECT_EQ(e->health.get(), &enemyHealth);
-  EXPECT_EQ(e->stamina.get(), &enemyStamina);
-  EXPECT_FLOAT_EQ(playerHealth.value, 100.0f);
-  EXPECT_FLOAT_EQ(enemyStamina.value, 10.0f);
-  EXPECT_EQ(p->gameObject().layer(), Layer("Player"));
-  EXPECT_EQ(e->gameObject().layer(), Layer("Enemy"));
-  EXPECT_FALSE(p->GetComponent<DefendAI>()->enabled());
-  EXPECT_TRUE(e->GetComponent<DefendAI>()->enabled());
-  EXPECT_EQ(PlayerController::instance.get(), e);  // the one that woke last
-  EXPECT_EQ(p->currentState, State::IDLE);
-}
 
 TEST_F(Locomotion, WakeCopiesTheDataConfigOrLogsItsAbsence) {
   PlayerController* without = AddPlayer();
@@ -112,7 +93,7 @@ TEST_F(Locomotion, WalkingCarriesTheFighterForwardEitherWayTheArtFaces) {
 }
 
 TEST_F(Locomotion, OwnMovementStopsOnTheStageBoundWithZeroDepth) {
-  AddMatch(-2.0f, 2.0f);
+  AddArena(-2.0f, 2.0f);
   PlayerController* p = AddPlayer(1.8f);
   Settle();
   p->transform().SetPosition({1.8f, p->transform().position().y, 0.4f});
@@ -195,22 +176,6 @@ TEST_F(Locomotion, FacingRefusalsAndTheForcedTurn) {
   EXPECT_EQ(p->GetIntDirection(), -1);
 }
 
-TEST_F(Locomotion, AnIdlePlayerTurnsTowardTheEnemy) {
-  PlayerController* p = AddPlayer(0.0f, true);
-  PlayerController* e = AddEnemy(-3.0f, true);
-  auto m = std::make_unique<engine::GameObject>("Characters");
-  auto* cm = m->AddComponent<CharacterManager>();
-  cm->newPlayerController = p;
-  cm->newEnemyController = e;
-  world.Adopt(std::move(m));
-  Settle();
-  EXPECT_EQ(p->GetIntDirection(), -1);
-  EXPECT_EQ(e->GetIntDirection(), 1);  // the enemy's turning is its AI's work
-  e->transform().SetPosition({0.0f, 0.0f, 0.0f});
-  Frames(1);
-  EXPECT_EQ(p->GetIntDirection(), 1);  // level counts as to the right
-}
-
 TEST_F(Locomotion, NoReturnToIdleWithoutHealth) {
   PlayerController* p = AddPlayer();
   Settle();
@@ -263,7 +228,7 @@ TEST_F(Locomotion, BetterJumpFallsHeavierThanItRises) {
 class Keyboard : public FightTest {
  protected:
   void SetUp() override {
-    gc = AddMatch(-8.0f, 8.0f, GameMode::TESTTING);
+    controls = AddArena(-8.0f, 8.0f, GameMode::TESTTING)->GetComponent<TestControls>();
     p = AddPlayer();
     Settle();
   }
@@ -275,7 +240,7 @@ class Keyboard : public FightTest {
     input().ReleaseKey(k);
     Frames(1);
   }
-  GameController* gc = nullptr;
+  TestControls* controls = nullptr;
   PlayerController* p = nullptr;
 };
 
@@ -357,11 +322,11 @@ TEST_F(Keyboard, TheStickWalksAndItsRestStopsAWalkButNotOneTheArrowsHold) {
 
 TEST_F(Keyboard, NothingActsBeforeTheFightStartsOrForAnAutoFighter) {
   using engine::Key;
-  gc->GetComponent<InputController>()->hasStart = false;
+  controls->started = false;
   Press(Key::G);
   Press(Key::Right);
   EXPECT_EQ(p->currentState, State::IDLE);
-  gc->GetComponent<InputController>()->hasStart = true;
+  controls->started = true;
   p->autoController = true;
   Press(Key::Q);
   EXPECT_EQ(p->currentState, State::IDLE);

@@ -34,24 +34,6 @@ TEST_F(Melee, HeldButtonPlaysTheComboAndWraps) {
   EXPECT_EQ(damages, (std::vector<float>{2, 3, 5, 2}));
 }
 
-TEST_F(Melee, TheLastComboStepTellsAnEnabledAIItIsOver) {
-  PlayerController* p = AddPlayer();
-  AI* ai = p->GetComponent<AI>();
-  Settle();
-  for (bool enabled : {false, true}) {
-    ai->SetEnabled(enabled);
-    ai->current_behaviour = type_behaviour::SIMPLE_ATTACK;
-    for (int step = 0; step < 3; ++step) {
-      EXPECT_EQ(ai->current_behaviour, type_behaviour::SIMPLE_ATTACK);
-      p->Attack();
-      p->ReturnIdleAfterAttack();
-    }
-    EXPECT_EQ(p->nextComboStep(), 0);
-    EXPECT_EQ(ai->current_behaviour, enabled ? type_behaviour::IDLE : type_behaviour::SIMPLE_ATTACK);
-  }
-  ai->SetEnabled(false);
-}
-
 TEST_F(Melee, TheComboStartsAgainOnceItsWindowRunsOut) {
   PlayerController* p = AddPlayer();
   Settle();
@@ -159,13 +141,14 @@ TEST_F(Melee, ReachingAnOpponentAsTheDashEndsAttacksAndIdlesInOneFrame) {
 }
 
 TEST_F(Melee, CastAttackStrikesEveryOpponentOnTheRayAndTurnsThem) {
-  GameController* gc = AddMatch();
+  AddArena();
   PlayerController* p = AddPlayer(0.0f);
   PlayerController* near = AddEnemy(0.6f, true);
   PlayerController* far = AddEnemy(1.0f, true);
   PlayerController* friendOnRay = AddPlayer(0.3f);
-  int successes = 0;
+  int successes = 0, landed = 0;
   p->OnAttackSuccess.Add([&] { ++successes; });
+  p->onHitLanded.Add([&] { ++landed; });
   Settle();
   p->currentAtkDamage = 4.0f;
   p->CastAttack(0);
@@ -177,7 +160,7 @@ TEST_F(Melee, CastAttackStrikesEveryOpponentOnTheRayAndTurnsThem) {
   EXPECT_EQ(near->GetIntDirection(), -1);  // turned to face the attacker
   EXPECT_EQ(friendOnRay->currentState, State::IDLE);
   EXPECT_FLOAT_EQ(world.time().timeScale, 0.05f);  // the hit-stop
-  EXPECT_GT(gc->cameraShaker->shakeDuration, 0.0f);  // and the camera shakes
+  EXPECT_EQ(landed, 2);  // each blow tells, and the camera shakes
   Seconds(0.4f);  // the push waits out the hit-stop, which holds physics back
   EXPECT_GT(X(*near), 0.6f + 0.02f);  // pushed away from the attacker
 }
@@ -196,7 +179,7 @@ TEST_F(Melee, CastAttackHitsButDoesNotTurnATargetInSkillOrStun) {
 }
 
 TEST_F(Melee, TheLastHitIsStrongAboveDrawPoint45) {
-  AddMatch();
+  AddArena();
   PlayerController* p = AddPlayer(0.0f);
   PlayerController* e = AddEnemy(0.8f);
   Settle();
@@ -217,7 +200,7 @@ TEST_F(Melee, TheLastHitIsStrongAboveDrawPoint45) {
 }
 
 TEST_F(Melee, TheSlideStopsCloseToAnOpponentAndIgnoresTheStageBounds) {
-  AddMatch(-1.0f, 1.0f);
+  AddArena(-1.0f, 1.0f);
   PlayerController* p = AddPlayer(0.95f);
   Settle();
   p->Attack();

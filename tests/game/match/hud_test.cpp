@@ -2,7 +2,7 @@
 // damage counters' count-up, and the floating defend button.
 #include <gtest/gtest.h>
 
-#include "game/match/ad_requests.h"
+#include "game/services/game_services.h"
 #include "tests/game/match/match_fixture.h"
 
 namespace tempest::game::testing {
@@ -86,10 +86,10 @@ TEST_F(Hud, ResultTitleAmountsAndStarsByHealthLeftAndDifficulty) {
 
 TEST_F(Hud, TheResultAsksForOneAdvertisementAndItsQuitLeaves) {
   world.scenes().RegisterScene(GameController::kMenuScene, [](engine::World&, engine::Scene&) {});
-  const int ads = AdRequests::interstitialCount();
+  const int ads = static_cast<int>(GameServices::AdStandIn().interstitials.size());
   result->SetReward(true, 3);
   result->SetReward(true, 2);
-  EXPECT_EQ(AdRequests::interstitialCount(), ads + 1);
+  EXPECT_EQ(static_cast<int>(GameServices::AdStandIn().interstitials.size()), ads + 1);
   EXPECT_EQ(LitStars(), 2);
   EXPECT_EQ(result->starsImg[2]->sprite, result->starOffSprite);
 

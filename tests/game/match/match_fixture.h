@@ -1,6 +1,6 @@
 #pragma once
-// A headless fight scene for match tests, built in code: the fighter tests' world and fighters,
-// plus sound, the match controller, the HUD (panels, bars, counters, ready text, result panel)
+// A headless fight scene for match tests, built in code: the fighter tests' world and fighters
+// with their brains, plus sound, the match controller, the HUD (panels, bars, counters, ready text, result panel)
 // and the touch-control root, wired as the fight scene wires them.
 #include <memory>
 #include <string>
@@ -11,9 +11,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/camera/camera_shaker.h"
 #include "game/controls/input_controller.h"
 #include "game/data/game_setting_config.h"
-#include "game/match/character_holder.h"
+#include "game/fighter/character_holder.h"
 #include "game/match/character_manager.h"
 #include "game/match/damage_counter.h"
 #include "game/match/end_game_reward.h"
@@ -23,11 +24,11 @@
 #include "game/match/health_bar.h"
 #include "game/match/played_games.h"
 #include "game/match/ready_text_script.h"
-#include "tests/game/fighter/fight_fixture.h"
+#include "tests/game/ai/ai_fixture.h"
 
 namespace tempest::game::testing {
 
-class MatchTest : public FightTest {
+class MatchTest : public AiFightTest {
  protected:
   MatchTest() {
     world.AddSystem<engine::AudioSystem>(world.time(), std::make_unique<engine::SilentMixer>());
@@ -138,8 +139,8 @@ class MatchTest : public FightTest {
     CharacterHolder& holder = *cm->characterHolder;
     holder.AddPlayer(player);
     holder.AddEnemy(enemy);
-    player->SetDamageCounter(enemyCounter);
-    enemy->SetDamageCounter(playerCounter);
+    cm->ConnectToMatch(*player);
+    cm->ConnectToMatch(*enemy);
   }
 
   GameState State() const { return gc->state(); }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "game/match/ad_requests.h"
+#include "game/services/game_services.h"
 #include "game/match/preven_auto_disable_script.h"
-#include "game/skills/time_stop.h"
+#include "game/effects/time_stop.h"
 #include "tests/game/match/match_fixture.h"
 
 namespace tempest::game::testing {
@@ -50,7 +50,7 @@ TEST_F(MatchFlow, PauseStopsTimeAndSoundAndResumeBringsThemBack) {
   int paused = 0, resumed = 0;
   gc->onPause.Add([&] { ++paused; });
   gc->onResume.Add([&] { ++resumed; });
-  const int ads = AdRequests::interstitialCount();
+  const int ads = static_cast<int>(GameServices::AdStandIn().interstitials.size());
 
   gc->Pause();
   EXPECT_EQ(State(), GameState::Paused);
@@ -59,12 +59,12 @@ TEST_F(MatchFlow, PauseStopsTimeAndSoundAndResumeBringsThemBack) {
   EXPECT_TRUE(mixer().IsListenerPaused());
   EXPECT_EQ(paused, 1);
   EXPECT_TRUE(engine::LogRing::Contains("Show banne rhere"));
-  EXPECT_EQ(AdRequests::interstitialCount(), ads + 1);
+  EXPECT_EQ(static_cast<int>(GameServices::AdStandIn().interstitials.size()), ads + 1);
 
   engine::LogRing::Clear();
   gc->Pause();  // pausing a paused match shows another advertisement
   EXPECT_TRUE(engine::LogRing::Contains("Gamestate change from Paused to Paused"));
-  EXPECT_EQ(AdRequests::interstitialCount(), ads + 2);
+  EXPECT_EQ(static_cast<int>(GameServices::AdStandIn().interstitials.size()), ads + 2);
 
   const glm::vec3 frozen = enemy->transform().position();
   Seconds(0.5f);

@@ -2,106 +2,73 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/log.h"
-#include "engine/render/art/contact_sheet.h"
 
 namespace tempest::engine::art {
 namespace {
 
+Image Dot(float pixelsPerUnit = 1.0f) {
+  Image img;
+  img.width = img.height = 1;
+  img.pixels = {PackRgba({1, 1, 1, 1})};
+  img.pixelsPerUnit = pixelsPerUnit;
+  return img;
+}
+
 class ArtLibraryTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     LogRing::SetEcho(false);
-    poses_ = new PoseLibrary();
-    poses_->LoadFile(std::string(TEMPEST_SOURCE_DIR) + "/assets/art/poses.json");
-    FigureLook look;
-    look.aura = Hex("#40a0ff");
-    library_ = new ArtLibrary();
-    library_->Generate({{"kai", look}}, *poses_, DefaultStages(), CharacterArt::OnDemand);
-    LogRing::SetEcho(true);
+    LogRing::Clear();
   }
-  static void TearDownTestSuite() {
-    delete library_;
-    delete poses_;
-  }
-  static PoseLibrary* poses_;
-  static ArtLibrary* library_;
+  void TearDown() override { LogRing::SetEcho(true); }
 };
 
-PoseLibrary* ArtLibraryTest::poses_ = nullptr;
-ArtLibrary* ArtLibraryTest::library_ = nullptr;
+TEST_F(ArtLibraryTest, CharacterPicturesArePaintedOnceWhenFirstAskedFor) {
+  ArtLibrary library;
+  int kaiRuns = 0;
+  library.AddStartUpPainter([](ArtLibrary::ImageMap& out) { out["ui/a"] = Dot(); });
+  library.AddStartUpPainter([](ArtLibrary::ImageMap& out) { out["ui/a"] = Dot(2.0f); });  // later painters win
+  library.AddCharacterPainter("kai", [&](ArtLibrary::ImageMap& out) {
+    ++kaiRuns;
+    out["fighter/kai/0"] = Dot();
+    out["fighter/kai/1"] = Dot();
+  });
+  library.AddCharacterPainter("kai", [](ArtLibrary::ImageMap& out) { out["fighter/kai/other"] = Dot(); });
+  EXPECT_TRUE(LogRing::Contains("two painters"));
 
-TEST_F(ArtLibraryTest, StartUpMakesMenusStagesAndSharedEffects) {
-  for (const char* name : {"ui/button_round", "ui/button_rect/orange_pressed", "ui/joystick_knob", "ui/bar_fill/health",
-                           "ui/coin", "ui/diamond", "ui/stamina", "ui/star_empty", "ui/lock", "ui/icon/teleport",
-                           "ui/icon/pause", "ui/panel", "ui/portrait/kai", "ui/skill/kai/3", "fx/hit_spark/3",
-                           "fx/explosion/5", "fx/speed_lines", "stage/3/sky", "stage/0/ground"})
-    EXPECT_TRUE(library_->Contains(name)) << name;
-  for (const auto& [name, img] : library_->Images()) {
-    EXPECT_FALSE(img.empty()) << name;
-    EXPECT_EQ(img.pixels.size(), static_cast<std::size_t>(img.width) * img.height) << name;
-  }
-  EXPECT_FALSE(library_->HasCharacter("kai"));
-  EXPECT_FALSE(library_->Contains("fighter/kai/Idle/0"));
+  library.PaintStartUp();
+  ASSERT_TRUE(library.Contains("ui/a"));
+  EXPECT_EQ(library.Find("ui/a")->pixelsPerUnit, 2.0f);
+  EXPECT_FALSE(library.HasCharacter("kai"));
+  EXPECT_FALSE(library.Contains("fighter/kai/0"));
+
+  std::vector<std::string> added;
+  ASSERT_TRUE(library.EnsureCharacter("kai", &added));
+  EXPECT_EQ(added, (std::vector<std::string>{"fighter/kai/0", "fighter/kai/1"}));
+  added.clear();
+  EXPECT_TRUE(library.EnsureCharacter("kai", &added));  // painted already: nothing new
+  EXPECT_TRUE(added.empty());
+  EXPECT_EQ(kaiRuns, 1);
+  EXPECT_EQ(library.PixelCount(), 3u);
+
+  // A new start-up starts over: the character is painted again when next asked for.
+  library.PaintStartUp();
+  EXPECT_FALSE(library.HasCharacter("kai"));
+  EXPECT_FALSE(library.Contains("fighter/kai/0"));
+  library.EnsureAllCharacters();
+  EXPECT_EQ(kaiRuns, 2);
+  EXPECT_FALSE(library.Contains("fighter/kai/other"));
 }
 
-TEST_F(ArtLibraryTest, CharacterArtIsMadeOnDemandForEveryFrame) {
-  ASSERT_TRUE(library_->EnsureCharacter("kai"));
-  for (const auto& [frame, pose] : poses_->Frames()) EXPECT_TRUE(library_->Contains("fighter/kai/" + frame)) << frame;
-  for (const char* fx : {"blast", "beam_head", "beam_body", "beam_tail", "energy_ball", "barrier", "aura/3", "teleport/2", "charge_dot"})
-    EXPECT_TRUE(library_->Contains(std::string("fx/kai/") + fx)) << fx;
-  // Every frame of a fighter lines up on the same ground point and scale.
-  const Image* idle = library_->Find("fighter/kai/Idle/0");
-  const Image* kick = library_->Find("fighter/kai/Attack2/1");
-  ASSERT_TRUE(idle && kick);
-  EXPECT_EQ(idle->pixelsPerUnit, kick->pixelsPerUnit);
-  EXPECT_GT(kick->width, idle->width);  // the kick reaches out
-  LogRing::SetEcho(false);
-  LogRing::Clear();
-  EXPECT_FALSE(library_->EnsureCharacter("nobody"));
-  EXPECT_EQ(library_->Find("fighter/nobody/Idle/0"), nullptr);
-  EXPECT_TRUE(LogRing::Contains("nobody"));
-  LogRing::SetEcho(true);
-}
-
-TEST_F(ArtLibraryTest, RepeatingPiecesJoinSeamlessly) {
-  ASSERT_TRUE(library_->EnsureCharacter("kai"));
-  for (const char* name : {"fx/kai/beam_body", "stage/0/far", "stage/1/mid", "stage/2/ground", "stage/3/ground"}) {
-    const Image* img = library_->Find(name);
-    ASSERT_TRUE(img) << name;
-    EXPECT_TRUE(img->tilesX) << name;
-    // The last column runs on into the first: their difference is no bigger than between
-    // two neighbouring columns inside the picture.
-    double seam = 0.0, inside = 0.0;
-    for (int y = 0; y < img->height; ++y) {
-      const auto diff = [&](int a, int b) {
-        const glm::vec4 d = UnpackRgba(img->At(a, y)) - UnpackRgba(img->At(b, y));
-        return std::abs(d.r) + std::abs(d.g) + std::abs(d.b) + std::abs(d.a);
-      };
-      seam += diff(img->width - 1, 0);
-      inside += diff(img->width / 2, img->width / 2 + 1);
-    }
-    EXPECT_LE(seam, inside * 3.0 + 0.02 * img->height) << name;
-  }
-}
-
-TEST_F(ArtLibraryTest, ContactSheetIsAPng) {
-  const auto path = std::filesystem::temp_directory_path() / "tempest_art_sheet_test.png";
-  ASSERT_TRUE(WriteContactSheet(library_->Images(), path.string()));
-  std::ifstream in(path, std::ios::binary);
-  char sig[8] = {};
-  in.read(sig, 8);
-  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
-  std::filesystem::remove(path);
-  LogRing::SetEcho(false);
-  EXPECT_FALSE(WritePng(*library_->Find("ui/coin"), "/nonexistent-dir/x.png"));
-  EXPECT_TRUE(LogRing::Contains("could not write PNG"));
-  LogRing::SetEcho(true);
+TEST_F(ArtLibraryTest, UnknownNamesAreLogged) {
+  ArtLibrary library;
+  library.PaintStartUp();  // no painters: an empty library, not an error
+  EXPECT_TRUE(library.Images().empty());
+  EXPECT_FALSE(library.EnsureCharacter("nobody"));
+  EXPECT_TRUE(LogRing::Contains("no character named nobody"));
+  EXPECT_EQ(library.Find("ui/none"), nullptr);
+  EXPECT_TRUE(LogRing::Contains("no image named ui/none"));
 }
 
 }  // namespace

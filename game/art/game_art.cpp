@@ -1,0 +1,137 @@
+#include "game/art/game_art.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/content/content_registry.h"
+#include "engine/platform/user_paths.h"
+#include "engine/render/art/art_library.h"
+#include "game/art/effect_art.h"
+#include "game/art/figure_painter.h"
+#include "game/art/icon_art.h"
+#include "game/art/stage_art.h"
+#include "game/art/ui_art.h"
+
+namespace tempest::game::art {
+
+using ImageMap = engine::art::ArtLibrary::ImageMap;
+
+namespace {
+
+std::string Num(int i) { return std::to_string(i); }
+
+void Fighters(ImageMap& out, const CharacterLook& ch, const PoseLibrary& poses) {
+  FigurePainter painter;
+  std::uint32_t seed = 1;
+  for (const auto& [frame, pose] : poses.Frames()) {
+    FigureOptions o;
+    o.aura = frame.starts_with("Charge/");
+    o.seed = seed++;
+    out["fighter/" + ch.name + "/" + frame] = painter.Render(ch.look, pose, o);
+  }
+}
+
+void SharedEffects(ImageMap& out) {
+  EffectArt fx;
+  const Color spark = Hex("#ffd84a");
+  for (int i = 0; i < EffectArt::kHitSparkFrames; ++i) out["fx/hit_spark/" + Num(i)] = fx.HitSpark(i, spark);
+  for (int i = 0; i < EffectArt::kDustFrames; ++i) out["fx/dust/" + Num(i)] = fx.DustPuff(i);
+  for (int i = 0; i < EffectArt::kExplosionFrames; ++i) out["fx/explosion/" + Num(i)] = fx.Explosion(i);
+  out["fx/speed_lines"] = fx.SpeedLines();
+  out["fx/shadow"] = fx.GroundShadow();
+}
+
+void CharacterEffects(ImageMap& out, const CharacterLook& ch) {
+  EffectArt fx;
+  const std::string p = "fx/" + ch.name + "/";
+  const Color& c = ch.look.aura;
+  out[p + "blast"] = fx.Blast(c);
+  out[p + "beam_head"] = fx.BeamHead(c);
+  out[p + "beam_body"] = fx.BeamBody(c);
+  out[p + "beam_tail"] = fx.BeamTail(c);
+  out[p + "energy_ball"] = fx.EnergyBall(c);
+  out[p + "barrier"] = fx.Barrier(c);
+  out[p + "charge_dot"] = fx.ChargeDot(c);
+  for (int i = 0; i < EffectArt::kAuraFrames; ++i) out[p + "aura/" + Num(i)] = fx.AuraFlame(i, c);
+  for (int i = 0; i < EffectArt::kTeleportFrames; ++i) out[p + "teleport/" + Num(i)] = fx.TeleportFlash(i, c);
+}
+
+void Stages(ImageMap& out, const std::vector<StageLook>& stages) {
+  StageArt art;
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    const std::string p = "stage/" + std::to_string(i) + "/";
+    out[p + "sky"] = art.Sky(stages[i]);
+    out[p + "far"] = art.Far(stages[i]);
+    out[p + "mid"] = art.Mid(stages[i]);
+    out[p + "ground"] = art.Ground(stages[i]);
+  }
+}
+
+void Ui(ImageMap& out, const std::vector<CharacterLook>& characters, const PoseLibrary& poses) {
+  UiArt ui;
+  IconArt icons;
+  out["ui/button_round"] = ui.RoundButton(Hex("#b8c4ff"), false);
+  out["ui/button_round_pressed"] = ui.RoundButton(Hex("#b8c4ff"), true);
+  const std::pair<const char*, Color> rects[] = {{"orange", Hex("#ff9a2a")}, {"blue", Hex("#3a8cff")}, {"green", Hex("#3ec45a")}};
+  for (const auto& [name, colour] : rects) {
+    out[std::string("ui/button_rect/") + name] = ui.RectButton(colour, false);
+    out[std::string("ui/button_rect/") + name + "_pressed"] = ui.RectButton(colour, true);
+  }
+  out["ui/joystick_base"] = ui.JoystickBase();
+  out["ui/joystick_knob"] = ui.JoystickKnob();
+  out["ui/bar_frame"] = ui.BarFrame();
+  out["ui/bar_fill/health"] = ui.BarFill(Hex("#b8ff5a"), Hex("#2ea83a"));
+  out["ui/bar_fill/energy"] = ui.BarFill(Hex("#8af0ff"), Hex("#1a6ae0"));
+  out["ui/bar_fill/white"] = ui.BarFill(Hex("#ffffff"), Hex("#b0b0b0"));
+  out["ui/panel"] = ui.Panel();
+  out["ui/coin"] = icons.Coin();
+  out["ui/diamond"] = icons.Diamond();
+  out["ui/stamina"] = icons.Stamina();
+  out["ui/star_filled"] = icons.Star(true);
+  out["ui/star_empty"] = icons.Star(false);
+  out["ui/lock"] = icons.Lock();
+  for (Icon i : {Icon::Attack, Icon::Jump, Icon::Defend, Icon::Charge, Icon::Teleport, Icon::Dash, Icon::Close, Icon::Pause,
+                 Icon::Play, Icon::Settings, Icon::Sound, Icon::Music, Icon::Back})
+    out[std::string("ui/icon/") + IconArt::NameOf(i)] = icons.Symbol(i);
+  const Pose& portraitPose = poses.Frame("Idle/0");
+  for (const CharacterLook& ch : characters) {
+    for (int n = 1; n <= 3; ++n) out["ui/skill/" + ch.name + "/" + Num(n)] = icons.Skill(n, ch.look.aura);
+    out["ui/portrait/" + ch.name] = ui.Portrait(ch.look, portraitPose);
+  }
+}
+
+}  // namespace
+
+ArtContent ArtContent::Load(const std::filesystem::path& artDir) {
+  ArtContent content;
+  content.looks = LoadLooks(artDir / "looks.json");
+  content.poses.LoadFile(artDir / "poses.json");
+  content.stages = LoadStageLooks(artDir / "stages.json");
+  return content;
+}
+
+void RegisterArt(engine::art::ArtLibrary& library, ArtContent content) {
+  // The painters share one copy of the content; character painters run long after start-up.
+  const auto shared = std::make_shared<const ArtContent>(std::move(content));
+  library.AddStartUpPainter(SharedEffects);
+  library.AddStartUpPainter([shared](ImageMap& out) { Stages(out, shared->stages); });
+  library.AddStartUpPainter([shared](ImageMap& out) { Ui(out, shared->looks, shared->poses); });
+  for (std::size_t i = 0; i < shared->looks.size(); ++i)
+    library.AddCharacterPainter(shared->looks[i].name, [shared, i](ImageMap& out) {
+      Fighters(out, shared->looks[i], shared->poses);
+      CharacterEffects(out, shared->looks[i]);
+    });
+}
+
+void RegisterGameArt(engine::art::ArtLibrary& library) {
+  RegisterArt(library, ArtContent::Load(std::filesystem::path(engine::AssetsRoot()) / "art"));
+}
+
+void RegisterArtContent(engine::ContentRegistry& registry) {
+  registry.RegisterFileKind(kStageLooksType, [](const std::string&, const std::string& text, engine::ContentIssues& issues) {
+    ReadStageLooks(text, issues);
+  });
+}
+
+}  // namespace tempest::game::art

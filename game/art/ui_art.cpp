@@ -1,0 +1,137 @@
+#include "game/art/ui_art.h"
+
+#include <cmath>
+
+#include "game/art/figure_painter.h"
+
+namespace tempest::game::art {
+
+using namespace engine::art;
+
+namespace {
+
+using glm::vec2;
+
+constexpr float kPi = 3.14159265f;
+const Color kInk = Hex("#16101e");
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
+
+Canvas& UiArt::Begin(int w, int h) {
+  canvas_.Reuse(w, h);
+  return canvas_;
+}
+
+Image UiArt::End() {
+  return canvas_.ToImage({canvas_.width() * 0.5f, canvas_.height() * 0.5f}, false, 90.0f);
+}
+
+Image UiArt::RoundButton(const Color& rim, bool pressed) {
+  Canvas& c = Begin(kRoundButton, kRoundButton);
+  const vec2 m(64.0f, pressed ? 66.0f : 63.0f);
+  const float r = pressed ? 56.0f : 58.0f;
+  if (!pressed) c.Fill(Shape::Circle(m + vec2(0, 3), r), Paint::Solid(Color(0, 0, 0.05f, 0.35f)));
+  c.Fill(Shape::Circle(m, r), Paint::Solid(WithAlpha(kInk, 0.9f)));
+  c.Fill(Shape::Circle(m, r - 3.0f), Paint::Linear(m - vec2(0, r), Lighten(rim, 0.35f), m + vec2(0, r), Scale(rim, 0.6f)));
+  const float inner = r - 9.0f;
+  c.Fill(Shape::Circle(m, inner), Paint::Linear(m - vec2(0, inner), Color(0.16f, 0.18f, 0.3f, pressed ? 0.9f : 0.78f), m + vec2(0, inner),
+                                                 Color(0.05f, 0.05f, 0.12f, pressed ? 0.95f : 0.82f)));
+  if (!pressed) c.Fill(Shape::Ellipse(m - vec2(0, inner * 0.55f), {inner * 0.7f, inner * 0.3f}), Paint::Solid(WithAlpha(kWhite, 0.12f)));
+  return End();
+}
+
+Image UiArt::RectButton(const Color& color, bool pressed) {
+  Canvas& c = Begin(kRectButtonW, kRectButtonH);
+  const float sink = pressed ? 4.0f : 0.0f;
+  const vec2 lo(6.0f, 6.0f + sink), hi(250.0f, 84.0f + sink * 0.5f);
+  if (!pressed) c.Fill(Shape::RoundRect(lo + vec2(0, 6), hi + vec2(0, 6), 24.0f), Paint::Solid(Scale(ShadowOf(color), 0.5f)));
+  c.Fill(Shape::RoundRect(lo, hi, 24.0f).Grown(3.0f), Paint::Solid(kInk));
+  const Color top = pressed ? Scale(color, 0.85f) : Lighten(color, 0.3f), bottom = pressed ? Scale(color, 0.6f) : Scale(color, 0.85f);
+  c.Fill(Shape::RoundRect(lo, hi, 24.0f), Paint::Linear({0, lo.y}, top, {0, hi.y}, bottom));
+  c.Fill(Shape::RoundRect(lo + vec2(10, 5), vec2(hi.x - 10, (lo.y + hi.y) * 0.5f), 16.0f),
+         Paint::Linear({0, lo.y}, WithAlpha(kWhite, pressed ? 0.15f : 0.45f), {0, (lo.y + hi.y) * 0.5f}, WithAlpha(kWhite, 0.05f)));
+  c.Fill(Shape::RoundRect(lo, hi, 24.0f).Hollow(2.0f).Grown(-3.0f), Paint::Solid(WithAlpha(Lighten(color, 0.6f), 0.6f)));
+  return End();
+}
+
+Image UiArt::JoystickBase() {
+  Canvas& c = Begin(kJoystickBase, kJoystickBase);
+  const vec2 m(112.0f, 112.0f);
+  c.Fill(Shape::Circle(m, 106.0f), Paint::Radial(m, 106.0f, Color(0.05f, 0.06f, 0.14f, 0.25f), Color(0.08f, 0.1f, 0.2f, 0.55f)));
+  c.Fill(Shape::Circle(m, 104.0f).Hollow(5.0f), Paint::Solid(WithAlpha(kWhite, 0.55f)));
+  c.Fill(Shape::Circle(m, 70.0f).Hollow(2.0f), Paint::Solid(WithAlpha(kWhite, 0.2f)));
+  for (float side : {-1.0f, 1.0f}) {  // the stick moves left and right
+    const vec2 tip = m + vec2(side * 92.0f, 0.0f);
+    c.Fill(Shape::Polygon({tip, tip + vec2(-side * 20.0f, -16.0f), tip + vec2(-side * 20.0f, 16.0f)}), Paint::Solid(WithAlpha(kWhite, 0.7f)));
+  }
+  return End();
+}
+
+Image UiArt::JoystickKnob() {
+  Canvas& c = Begin(kJoystickKnob, kJoystickKnob);
+  const vec2 m(56.0f, 56.0f);
+  c.Fill(Shape::Circle(m + vec2(0, 4), 48.0f), Paint::Solid(Color(0, 0, 0.05f, 0.35f)));
+  c.Fill(Shape::Circle(m, 48.0f), Paint::Solid(kInk));
+  c.Fill(Shape::Circle(m, 45.0f), Paint::Radial(m - vec2(12, 14), 60.0f, Hex("#ffffff"), Hex("#8a96c0")));
+  c.Fill(Shape::Circle(m, 30.0f).Hollow(2.5f), Paint::Solid(WithAlpha(Hex("#5a6490"), 0.6f)));
+  c.Fill(Shape::Ellipse(m - vec2(10, 22), {20.0f, 9.0f}, -0.3f), Paint::Solid(WithAlpha(kWhite, 0.7f)));
+  return End();
+}
+
+Image UiArt::BarFrame() {
+  Canvas& c = Begin(kBarW, kBarH);
+  const vec2 lo(3.0f, 3.0f), hi(kBarW - 3.0f, kBarH - 3.0f);
+  c.Fill(Shape::RoundRect(lo, hi, 14.0f), Paint::Solid(kInk));
+  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), 12.0f), Paint::Linear({0, lo.y}, Hex("#f2f4ff"), {0, hi.y}, Hex("#7a82a4")));
+  const vec2 slo(kBarInset, kBarInset), shi(kBarW - kBarInset, kBarH - kBarInset);
+  c.Fill(Shape::RoundRect(slo - vec2(2), shi + vec2(2), 10.0f), Paint::Solid(kInk));
+  c.Fill(Shape::RoundRect(slo, shi, 8.0f), Paint::Linear({0, slo.y}, Hex("#10101c"), {0, shi.y}, Hex("#2a2a40")));
+  return End();
+}
+
+Image UiArt::BarFill(const Color& top, const Color& bottom) {
+  const int w = kBarW - 2 * kBarInset, h = kBarH - 2 * kBarInset;
+  Canvas& c = Begin(w, h);
+  c.Fill(Shape::RoundRect({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, 8.0f), Paint::Linear({0, 0}, top, {0, static_cast<float>(h)}, bottom));
+  c.Fill(Shape::RoundRect({6, 3}, {static_cast<float>(w) - 6.0f, static_cast<float>(h) * 0.42f}, 5.0f),
+         Paint::Linear({0, 3}, WithAlpha(kWhite, 0.55f), {0, static_cast<float>(h) * 0.42f}, WithAlpha(kWhite, 0.1f)));
+  return End();
+}
+
+Image UiArt::Panel() {
+  Canvas& c = Begin(kPanel, kPanel);
+  const vec2 lo(6.0f, 6.0f), hi(250.0f, 250.0f);
+  c.Fill(Shape::RoundRect(lo + vec2(0, 4), hi + vec2(0, 4), 30.0f), Paint::Solid(Color(0, 0, 0.05f, 0.4f)));
+  c.Fill(Shape::RoundRect(lo, hi, 30.0f), Paint::Solid(kInk));
+  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), 27.0f), Paint::Linear({0, lo.y}, Hex("#ffe28a"), {0, hi.y}, Hex("#c07a1e")));
+  c.Fill(Shape::RoundRect(lo + vec2(10), hi - vec2(10), 21.0f), Paint::Linear({0, lo.y}, Hex("#2a3672"), {0, hi.y}, Hex("#141a3c")));
+  c.Fill(Shape::RoundRect(lo + vec2(14), hi - vec2(14), 18.0f).Hollow(1.5f), Paint::Solid(WithAlpha(Hex("#8aa0ff"), 0.35f)));
+  return End();
+}
+
+Image UiArt::Portrait(const FigureLook& look, const Pose& pose) {
+  Canvas& c = Begin(kPortrait, kPortrait);
+  const float s = static_cast<float>(kPortrait);
+  // The fighter from the chest up, as if the camera leaned in.
+  FigureOptions o;
+  o.pixelsPerUnit = 250.0f;
+  o.aura = true;
+  FigurePainter::Paint(c, {s * 0.42f, s * 0.36f + 1.72f * o.pixelsPerUnit}, look, pose, o);
+  c.ResetView();
+  // Behind it, rays of its aura colour on a dark ground.
+  const vec2 m(s * 0.5f, s * 0.4f);
+  for (int i = 0; i < 16; ++i) {
+    const float a = 2.0f * kPi * static_cast<float>(i) / 16.0f;
+    c.Fill(Shape::Polygon({m, m + vec2(std::cos(a - 0.08f), std::sin(a - 0.08f)) * s, m + vec2(std::cos(a + 0.08f), std::sin(a + 0.08f)) * s}),
+           Paint::Solid(WithAlpha(Lighten(look.aura, 0.5f), 0.2f)), Blend::Behind);
+  }
+  c.FillAll(Paint::Radial(m, s * 0.75f, Mix(look.aura, Hex("#ffffff"), 0.2f), Mix(look.aura, Hex("#100a20"), 0.8f)), Blend::Behind);
+  const Shape frame = Shape::RoundRect({4, 4}, {s - 4.0f, s - 4.0f}, 22.0f);
+  c.KeepInside(frame);
+  c.Fill(frame.Hollow(6.0f), Paint::Linear({0, 0}, Hex("#fff0b0"), {0, s}, Hex("#c4841e")));
+  c.Fill(frame.Grown(3.0f).Hollow(2.0f), Paint::Solid(kInk));
+  return End();
+}
+
+}  // namespace tempest::game::art

@@ -1,0 +1,29 @@
+#include "game/game_content.h"
+
+#include "game/ai/ai_types.h"
+#include "game/art/game_art.h"
+#include "game/audio/audio_types.h"
+#include "game/camera/camera_types.h"
+#include "game/controls/controls_types.h"
+#include "game/data/data_registration.h"
+#include "game/effects/effects_types.h"
+#include "game/fighter/fighter_types.h"
+#include "game/match/match_types.h"
+#include "game/skills/skill_types.h"
+
+namespace tempest::game {
+
+void RegisterGameContent(engine::ContentRegistry& registry) {
+  RegisterDataTypes(registry);
+  RegisterEffectsTypes(registry);
+  RegisterFighterTypes(registry);
+  RegisterSkillTypes(registry);
+  RegisterAiTypes(registry);
+  RegisterControlsTypes(registry);
+  RegisterCameraTypes(registry);
+  RegisterAudioTypes(registry);
+  RegisterMatchTypes(registry);
+  art::RegisterArtContent(registry);
+}
+
+}  // namespace tempest::game

@@ -1,0 +1,54 @@
+#pragma once
+// The stand-ins for the platform services this machine lacks: each writes what the game asked to
+// the debug log, keeps a record a test can read, and answers as scripted (a rewarded video is
+// watched to the end, a review flow gets a ticket, unless told otherwise).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/services/ad_service.h"
+#include "game/services/link_service.h"
+#include "game/services/notification_service.h"
+#include "game/services/review_service.h"
+
+namespace tempest::game {
+
+class RecordingAdService : public AdService {
+ public:
+  void Initialize() override;
+  void ShowInterstitial(std::string_view from) override;
+  void ShowRewardedVideo(std::string_view from, std::function<void(bool earned)> done) override;
+
+  int initializations = 0;
+  /// Who asked, in order.
+  std::vector<std::string> interstitials;
+  std::vector<std::string> rewardedVideos;
+  /// What the next rewarded videos answer.
+  bool rewardedAnswer = true;
+};
+
+class RecordingLinkService : public LinkService {
+ public:
+  bool OpenURL(std::string_view url) override;
+  std::vector<std::string> opened;
+};
+
+class RecordingReviewService : public ReviewService {
+ public:
+  void RequestReviewFlow(std::function<void(std::optional<std::string> ticket)> done) override;
+  void LaunchReviewFlow(const std::string& ticket, std::function<void()> done) override;
+  int requests = 0;
+  std::vector<std::string> launched;
+  /// False: requests fail, as with no store to ask.
+  bool requestAnswer = true;
+};
+
+class RecordingNotificationService : public NotificationService {
+ public:
+  void RegisterChannel(const NotificationChannel& channel) override;
+  void Schedule(const LocalNotification& notification, const std::string& channelId) override;
+  std::vector<NotificationChannel> channels;
+  std::vector<std::pair<LocalNotification, std::string>> scheduled;
+};
+
+}  // namespace tempest::game

@@ -1,0 +1,67 @@
+// The hit table: which protections refuse a kind of hit, and which reaction a fighter's condition
+// picks once the damage is dealt.
+#include <gtest/gtest.h>
+
+#include "game/fighter/hit_rules.h"
+
+namespace tempest::game {
+namespace {
+
+using R = HitReaction;
+
+struct Case {
+  HitKind kind;
+  FighterCondition condition;  // refusal reads it as the condition before, reactions as after
+  R expected;                  // Refused when the hit is not taken at all
+};
+
+FighterCondition Dead() { return {.dead = true}; }
+FighterCondition Lying() { return {.lying = true}; }
+FighterCondition Immortal() { return {.immortal = true}; }
+FighterCondition Unshockable() { return {.unshockable = true}; }
+FighterCondition Defending() { return {.defending = true}; }
+FighterCondition Casting() { return {.casting = true}; }
+
+class HitTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(HitTable, DecidesTheHit) {
+  const Case& c = GetParam();
+  const HitRule& rule = RuleFor(c.kind);
+  const R got = rule.Refuses(c.condition) ? R::Refused : rule.ReactionTo(c.condition);
+  EXPECT_EQ(static_cast<int>(got), static_cast<int>(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HitTable,
+    ::testing::Values(
+        // Light: down, dead or immortal refuse; defenders, casters and the unshockable stand firm.
+        Case{HitKind::Light, {}, R::Stunned}, Case{HitKind::Light, Lying(), R::Refused},
+        Case{HitKind::Light, Immortal(), R::Refused}, Case{HitKind::Light, Defending(), R::Absorbed},
+        Case{HitKind::Light, Casting(), R::Absorbed}, Case{HitKind::Light, Unshockable(), R::Absorbed},
+        // Strong: a defender blocks, a caster falls, the unshockable absorb.
+        Case{HitKind::Strong, {}, R::KnockedDown}, Case{HitKind::Strong, Defending(), R::Blocked},
+        Case{HitKind::Strong, Casting(), R::KnockedDown}, Case{HitKind::Strong, Unshockable(), R::Absorbed},
+        Case{HitKind::Strong, {.unshockable = true, .defending = true}, R::Blocked},
+        // Throw: lying takes the damage and stays down; defending does not help; the unshockable
+        // absorb even while defending.
+        Case{HitKind::Throw, {}, R::Thrown}, Case{HitKind::Throw, Lying(), R::Absorbed},
+        Case{HitKind::Throw, Defending(), R::Thrown}, Case{HitKind::Throw, Immortal(), R::Refused},
+        Case{HitKind::Throw, {.unshockable = true, .defending = true}, R::Absorbed},
+        // Seize and Hold: the unshockable and the dead escape; the rest are caught, casting or not.
+        Case{HitKind::Seize, Casting(), R::Seized}, Case{HitKind::Seize, Unshockable(), R::Refused},
+        Case{HitKind::Hold, Defending(), R::Held}, Case{HitKind::Hold, Dead(), R::Refused},
+        // A timed stun takes everyone.
+        Case{HitKind::TimedStun, {.lying = true, .immortal = true, .unshockable = true}, R::TimedStun}));
+
+// A blow that kills: the condition after the damage reads dead.
+TEST(HitTable, AKillingBlowFellsAndAThrowFellsWithItsForce) {
+  EXPECT_EQ(RuleFor(HitKind::Light).ReactionTo(Dead()), R::Felled);
+  EXPECT_EQ(RuleFor(HitKind::Strong).ReactionTo({.dead = true, .defending = true}), R::Felled);
+  EXPECT_EQ(RuleFor(HitKind::Throw).ReactionTo(Dead()), R::FelledThrown);
+  EXPECT_EQ(RuleFor(HitKind::Throw).ReactionTo({.dead = true, .lying = true}), R::Absorbed);  // down already
+  EXPECT_TRUE(RuleFor(HitKind::Seize).neverKills);
+  EXPECT_FALSE(RuleFor(HitKind::TimedStun).dealsDamage);
+}
+
+}  // namespace
+}  // namespace tempest::game

@@ -1,0 +1,2 @@
+#include "game/game_content.h"
+#include "engine/render/sdl_render_backend.h"

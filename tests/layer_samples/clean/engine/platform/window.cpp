@@ -1,0 +1,4 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include "engine/core/world.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/render/sprite.h"
+#include "engine/core/world.h"

@@ -1,0 +1,2 @@
+#include "game/game_content.h"
+#include "game/fighter/fighter.h"

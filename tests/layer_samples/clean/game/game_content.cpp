@@ -1,0 +1,2 @@
+#include "game/fighter/fighter.h"
+#include "engine/platform/window.h"

@@ -1,0 +1,2 @@
+#include "engine/core/world.h"
+#include "game/data/roster.h"

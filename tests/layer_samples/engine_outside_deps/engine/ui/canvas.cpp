@@ -1,0 +1,2 @@
+#include "engine/ui/canvas.h"
+#include "engine/render/sprite.h"

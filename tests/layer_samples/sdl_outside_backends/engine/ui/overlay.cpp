@@ -1,0 +1,1 @@
+#include <backends/imgui_impl_sdl.h>

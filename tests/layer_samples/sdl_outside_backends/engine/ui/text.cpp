@@ -1,0 +1,2 @@
+#include "engine/ui/text.h"
+#include <SDL_ttf.h>

@@ -1,0 +1,2 @@
+#include "engine/ui/text.h"
+# include <SDL2/SDL.h>
