@@ -108,7 +108,7 @@ TEST_F(BadInput, EveryCaseIsRefusedWithItsReasonOrHandledWithinBounds) {
       {"a script past its size", withFight({"--script", Write("huge.json", std::string(9u << 20, ' '))}), 2,
        "huge.json (root): larger than 8 MiB"},
       {"3,000 pointers held at once", withFight({"--script", Write("fingers.json", Steps(presses + R"({"tick": 3, "do": "stop"})"))}), 3,
-       "2990 step(s) of"},
+       "2990 script step(s) could not be carried out"},
       {"content and sounds past their bounds", {"--check-content", (dir_ / "content").string()}, 1, "2 content error(s)"},
       {"content nested 100,000 deep", {"--check-content", (dir_ / "content").string()}, 1,
        "data/deep.json (root): nested deeper than 256 levels"},
