@@ -52,8 +52,7 @@ tempest_fuzz_all() {
   for name in "${names[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
     (
-      tempest_fuzz_run "$name" "$seconds" >"$logs/$name.log" 2>&1
-      echo $? >"$logs/$name.rc"
+      if tempest_fuzz_run "$name" "$seconds" >"$logs/$name.log" 2>&1; then echo 0; else echo $?; fi >"$logs/$name.rc"
     ) &
   done
   wait
