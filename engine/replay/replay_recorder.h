@@ -26,9 +26,6 @@ class ReplayRecorder : public FrameSystem {
   /// Ends the recording after the ticks run so far, on the world as it stands now; later
   /// ticks are not kept. Once only: later calls change nothing.
   void Stop();
-  bool stopped() const { return stopped_; }
-  /// Ticks recorded so far.
-  std::uint32_t ticks() const { return replay_.ticks; }
   /// The finished replay, ticks and end hash filled in (stopped here when still recording; a
   /// recording cut at its limit has no end hash).
   const Replay& Finish();
