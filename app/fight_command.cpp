@@ -1,7 +1,10 @@
 #include "app/fight_command.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
+#include "app/cli_checks.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/enum_names.h"
 #include "game/debug/fight_session.h"
@@ -13,12 +16,14 @@ FightCommand::FightCommand(CLI::App& app) {
   app.add_option("--fight", fight_, "Open a fight between two characters (ids as the character list names them)")
       ->expected(2)
       ->type_name("PLAYER ENEMY");
-  app.add_option("--stage", stage_, "Stage of the fight, its position in the stage list")->check(CLI::NonNegativeNumber);
+  app.add_option("--stage", stage_, "Stage of the fight, its position in the stage list")
+      ->check(WholeNumber(0LL, INT32_MAX));
   app.add_option("--level", level_, "Difficulty of the computer's fighter")
       ->check(CLI::IsMember({"EASY", "NORMAL", "HARD"}, CLI::ignore_case));
   app.add_option("--mode", mode_, "solo, or training (health refills, the enemy stands)")
       ->check(CLI::IsMember({"solo", "training"}, CLI::ignore_case));
-  app.add_option("--max-seconds", maxSeconds_, "Headless fight: stop after this many seconds")->check(CLI::PositiveNumber);
+  app.add_option("--max-seconds", maxSeconds_, "Headless fight: stop after this many seconds")
+      ->check(Seconds(static_cast<double>(kMaxRunTicks) / 60.0));
   app.add_option("--script", script_, "Drive the player's side from this JSON input script");
   app.add_option("--enemy-script", enemyScript_,
                  "Drive the enemy's side from this JSON input script (keys, controls, stick) instead of its AI");
@@ -51,7 +56,7 @@ int FightCommand::Run(engine::EngineHost& host, bool headless, std::uint64_t see
   game::FightRunOptions run;
   run.fight = Fight();
   run.seed = seed;
-  run.maxSeconds = maxSeconds_;
+  run.maxSeconds = std::max(maxSeconds_, 1.0 / 60.0);  // at least one tick: none would mean no limit
   run.loop = std::move(loop);
   run.scriptPath = script_;
   run.enemyScriptPath = enemyScript_;

@@ -1,8 +1,10 @@
 // Tempest Duel's entry point: reads the command line, picks the backends and runs the loop.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "app/cli_checks.h"
 #include "app/fight_command.h"
 #include "app/replay_command.h"
 #include "engine/content/content_check.h"
@@ -37,8 +39,9 @@ int main(int argc, char** argv) {
   Options o;
   app.add_flag("--headless", o.headless, "Run without a window or sound device");
   app.add_option("--frames", o.frames, "Stop after this many ticks of 1/60 s (headless: 600)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--seed", o.seed, "Seed of the game's random source");
+      ->check(tempest::app::WholeNumber(0LL, tempest::app::kMaxRunTicks));
+  app.add_option("--seed", o.seed, "Seed of the game's random source")
+      ->check(tempest::app::WholeNumber(std::uint64_t{0}, UINT64_MAX));
   app.add_option("--data-dir", o.dataDir, "Folder for saved settings, replays and screenshots");
   app.add_option("--screenshot", o.screenshot, "Write a PNG after --frames ticks (default 60) and exit");
   app.add_option("--scene", o.scene, "Open this scene instead of a fight (e.g. sandbox)");
@@ -93,6 +96,10 @@ int main(int argc, char** argv) {
     return code;
   }
   if (!o.scene.empty()) {
+    if (!host.world().scenes().HasScene(o.scene)) {
+      std::fprintf(stderr, "--scene: no scene \"%s\" in this build.\n", o.scene.c_str());
+      return 2;
+    }
     host.LoadScene(o.scene);
   } else if (fight.Wanted(o.headless)) {
     const int code = fight.Run(host, o.headless, o.seed, loop, replay);

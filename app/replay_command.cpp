@@ -1,9 +1,12 @@
 #include "app/replay_command.h"
 
+#include <cstdint>
 #include <cstdio>
 
+#include "app/cli_checks.h"
 #include "engine/core/log.h"
 #include "engine/replay/world_hash.h"
+#include "engine/storage/settings_store.h"
 
 namespace tempest::app {
 namespace {
@@ -19,8 +22,10 @@ ReplayCommand::ReplayCommand(CLI::App& app) {
       ->type_name("FILE");
   app.add_option("--trace", tracePath_, "Write one JSON line of the fight's state per tick into FILE")
       ->type_name("FILE");
-  app.add_option("--trace-every", traceEvery_, "Trace every N ticks (default 1)")->check(CLI::PositiveNumber);
-  app.add_option("--hash-at", hashTicks_, "Print the world hash after these ticks")->type_name("TICK");
+  app.add_option("--trace-every", traceEvery_, "Trace every N ticks (default 1)")->check(WholeNumber(1LL, INT32_MAX));
+  app.add_option("--hash-at", hashTicks_, "Print the world hash after these ticks")
+      ->type_name("TICK")
+      ->check(WholeNumber(0LL, UINT32_MAX));
   app.add_flag("--hash", endHash_, "Print the world hash at the end of the fight");
   app.add_flag("--no-record", noRecord_, "Keep no replay of this fight");
 }
@@ -60,6 +65,9 @@ int ReplayCommand::Run(engine::EngineHost& host, engine::EngineHost::LoopOptions
   run.loop = std::move(loop);
   Apply(run);
   run.record = false;
+  // The games a replay holds were counted when they were played: a playback reads the player's
+  // settings as they are and writes none of them.
+  engine::SetSettings(engine::Settings().ScratchCopy());
   game::FightSession session(host);
   std::string error;
   if (!session.Open(run, error)) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs that this machine lacks. Sourced by ./play and ./test.
 TEMPEST_PACKAGES=(
-  cmake g++ ninja-build pkg-config
+  cmake g++ clang libclang-rt-dev ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libbox2d-dev libglm-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev
   libcurl4-openssl-dev libimgui-dev libstb-dev libcli11-dev

@@ -2,12 +2,13 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/content/json_text.h"
 
 namespace tempest::engine {
 namespace {
@@ -27,7 +28,7 @@ struct BadRecipe {
 
 [[noreturn]] void Fail(const std::string& pointer, const std::string& what) { throw BadRecipe{{pointer, what}}; }
 
-std::string Number(float v) {
+std::string Number(double v) {
   std::ostringstream s;
   s << v;
   return s.str();
@@ -54,9 +55,8 @@ class Fields {
     if (!v) return;
     if (!v->is_number()) Fail(At(key), "expected a number");
     const double d = v->get<double>();
-    if (!(d >= min && d <= max))
-      Fail(At(key), "expected a number from " + Number(min) + " to " + Number(max) + ", got " +
-                        Number(static_cast<float>(d)));
+    if (!(d >= min && d <= max))  // told as a double: a value past a float's range has no float
+      Fail(At(key), "expected a number from " + Number(min) + " to " + Number(max) + ", got " + Number(d));
     out = static_cast<float>(d);
   }
 
@@ -330,29 +330,28 @@ bool ParseSoundParams(const json& j, SoundParams& out, SoundParamsError& error) 
   } catch (const BadRecipe& e) {
     error = e.error;
     return false;
+  } catch (const json::exception& e) {  // a reader's slip on a value it did not check
+    error = {"", JsonErrorMessage(e)};
+    return false;
   }
 }
 
 bool ReadSoundParams(std::string_view text, SoundParams& out, SoundParamsError& error) {
   json j;
-  try {
-    j = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = {"", std::string("malformed JSON: ") + e.what()};
+  if (std::string problem; !ParseJsonText(text, j, problem)) {
+    error = {"", problem};
     return false;
   }
   return ParseSoundParams(j, out, error);
 }
 
 bool LoadSoundParams(const std::filesystem::path& file, SoundParams& out, SoundParamsError& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = {"", "cannot be read"};
+  std::string text;
+  if (std::string problem; !ReadTextFile(file.string(), kMaxContentBytes, text, problem)) {
+    error = {"", problem};
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ReadSoundParams(text.str(), out, error);
+  return ReadSoundParams(text, out, error);
 }
 
 }  // namespace tempest::engine

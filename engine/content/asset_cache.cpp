@@ -1,30 +1,15 @@
 #include "engine/content/asset_cache.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/json_field_reader.h"
+#include "engine/content/json_text.h"
 #include "engine/content/object_tree_reader.h"
 #include "engine/content/project_settings.h"
 #include "engine/content/template.h"
 #include "engine/platform/user_paths.h"
 
 namespace tempest::engine {
-namespace {
-
-// Our content files are a few kilobytes; anything this large is not one of ours.
-constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is for people.
-std::string ParseMessage(const std::exception& e) {
-  std::string m = e.what();
-  if (auto close = m.find("] "); m.starts_with("[json.exception.") && close != std::string::npos)
-    m.erase(0, close + 2);
-  return m;
-}
-
-}  // namespace
 
 AssetCache::AssetCache(std::string root, const ContentRegistry& registry)
     : root_(std::move(root)), registry_(registry) {}
@@ -67,17 +52,14 @@ const AssetCache::Json* AssetCache::ReadFile(std::string_view path, bool* missin
     ContentIssues own(std::string(path), &errors_);
     if (!std::filesystem::is_regular_file(file, ec)) {
       entry.missing = true;
-    } else if (std::filesystem::file_size(file, ec) > kMaxFileBytes || ec) {
-      own.Add("", "the file is unreadable or larger than 8 MiB");
     } else {
-      std::ifstream in(file, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      try {
-        entry.json = std::make_unique<Json>(Json::parse(text.str()));
-      } catch (const Json::exception& e) {
-        own.Add("", "malformed JSON: " + ParseMessage(e));
-      }
+      auto json = std::make_unique<Json>();
+      std::string text;
+      std::string problem;
+      if (ReadTextFile(file.string(), kMaxContentBytes, text, problem) && ParseJsonText(text, *json, problem))
+        entry.json = std::move(json);
+      else
+        own.Add("", problem);
     }
     it = files_.emplace(std::string(path), std::move(entry)).first;
   }

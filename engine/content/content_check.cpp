@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/asset_cache.h"
 #include "engine/content/content_registry.h"
+#include "engine/content/json_text.h"
 #include "engine/content/project_settings.h"
 #include "engine/content/scene_loader.h"
 #include "engine/content/template.h"
@@ -22,18 +21,21 @@ bool InContentFolder(const std::string& path) {
          path.starts_with("scenes/");
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// Hands the file's text to `check`, or reports why it has none.
+void CheckText(const ContentFileChecker& check, const std::string& path, const std::filesystem::path& file,
+               ContentIssues& issues) {
+  std::string text;
+  if (std::string problem; !ReadTextFile(file.string(), kMaxContentBytes, text, problem))
+    issues.Add("", problem);
+  else
+    check(path, text, issues);
 }
 
 void CheckFile(AssetCache& cache, const std::string& path, const std::filesystem::path& file) {
   const ContentRegistry& registry = cache.registry();
   ContentIssues issues(path, &cache.errorSink());
   if (const ContentFileChecker* checker = registry.FolderChecker(path)) {
-    (*checker)(path, ReadText(file), issues);
+    CheckText(*checker, path, file, issues);
     return;
   }
   const AssetCache::Json* doc = cache.ReadFile(path);
@@ -49,7 +51,7 @@ void CheckFile(AssetCache& cache, const std::string& path, const std::filesystem
   } else if (name == Template::kTypeName || registry.HasAsset(name)) {
     cache.Load(path);
   } else if (const ContentFileChecker* kind = registry.FileKind(name)) {
-    (*kind)(path, ReadText(file), issues);
+    CheckText(*kind, path, file, issues);
   } else if (InContentFolder(path)) {
     issues.Add("/type", "unknown content type \"" + name + "\"");
   }

@@ -7,6 +7,7 @@
 #include "engine/content/asset_cache.h"
 #include "engine/content/content_registry.h"
 #include "engine/content/hex_color.h"
+#include "engine/content/json_text.h"
 
 namespace tempest::engine {
 
@@ -101,10 +102,10 @@ void JsonFieldReader::VisitInt(const char* name, std::int32_t& v) {
 void JsonFieldReader::VisitFloat(const char* name, float& v) {
   const Json* j = Enter(name);
   if (!j) return;
-  if (j->is_number())
-    v = j->get<float>();
+  if (const std::optional<float> f = JsonFloat(*j))
+    v = *f;
   else
-    Expected("a number", *j);
+    Expected(j->is_number() ? "a number within a float's range" : "a number", *j);
   Leave();
 }
 
@@ -130,9 +131,9 @@ void JsonFieldReader::VisitString(const char* name, std::string& v) {
 
 bool JsonFieldReader::ReadNumbers(const Json& j, float* out, std::size_t min, std::size_t max) {
   if (!j.is_array() || j.size() < min || j.size() > max ||
-      !std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); }))
+      !std::all_of(j.begin(), j.end(), [](const Json& e) { return JsonFloat(e).has_value(); }))
     return false;
-  for (std::size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+  for (std::size_t i = 0; i < j.size(); ++i) out[i] = *JsonFloat(j[i]);
   return true;
 }
 

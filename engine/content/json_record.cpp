@@ -1,14 +1,14 @@
 #include "engine/content/json_record.h"
 
+#include "engine/content/json_text.h"
 #include "engine/core/log.h"
 
 namespace tempest::engine::content_detail {
 
 std::unique_ptr<nlohmann::ordered_json> ParseRecordText(std::string_view text, std::string_view source) {
-  auto json = std::make_unique<nlohmann::ordered_json>(
-      nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false));
-  if (json->is_discarded()) {
-    Log("Record " + std::string(source) + " is not valid JSON; kept the current values");
+  auto json = std::make_unique<nlohmann::ordered_json>();
+  if (std::string problem; !ParseJsonText(text, *json, problem)) {
+    Log("Record " + std::string(source) + " is not valid JSON (" + problem + "); kept the current values");
     return nullptr;
   }
   if (!json->is_object()) {

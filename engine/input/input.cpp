@@ -21,7 +21,7 @@ std::vector<InputState*>& Live() {
 }  // namespace
 
 InputState::InputState() {
-  pointers_.reserve(11);
+  pointers_.reserve(kMaxFingers + 1);  // and the mouse
   pointerEvents_.reserve(64);
   frameEvents_.reserve(64);
   Live().push_back(this);
@@ -66,6 +66,10 @@ Pointer* InputState::PointerSlot(PointerId id, bool create) {
   for (Pointer& p : pointers_)
     if (p.id == id) return &p;
   if (!create) return nullptr;
+  if (id != kMousePointer && std::count_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) {
+                               return p.id != kMousePointer;
+                             }) >= static_cast<std::ptrdiff_t>(kMaxFingers))
+    return nullptr;
   Pointer& p = pointers_.emplace_back();
   p.id = id;
   return &p;
@@ -101,6 +105,7 @@ void InputState::Apply(const InputEvent& e) {
     case InputEventType::KeyUp: SetKeySource(e.key, kKeyboardSource, false); break;
     case InputEventType::PointerDown: {
       Pointer* p = PointerSlot(e.pointer, true);
+      if (!p) break;  // a finger past the screen's
       p->down = true;
       p->position = p->pressPosition = e.position;
       pointerEvents_.push_back(e);

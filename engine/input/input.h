@@ -37,6 +37,9 @@ class InputState {
   /// A trigger presses its key above this and lets go below kTriggerRelease.
   static constexpr float kTriggerPress = 0.5f;
   static constexpr float kTriggerRelease = 0.3f;
+  /// Fingers down at once, as a phone's screen takes them; a finger past them goes unseen
+  /// (a hostile replay may press thousands), which keeps every look over the pointers short.
+  static constexpr std::size_t kMaxFingers = 10;
 
   /// The new state becomes current (static Input calls read it) until it dies.
   InputState();

@@ -1,7 +1,5 @@
 #include "engine/input/key.h"
 
-#include <cstring>
-
 namespace tempest::engine {
 
 namespace {
@@ -19,11 +17,11 @@ const char* KeyName(Key key) {
   return i >= 0 && i < kKeyCount ? kNames[i] : "None";
 }
 
-Key KeyFromName(const char* name) {
-  if (!name) return Key::None;
-  if (std::strcmp(name, "Back") == 0) return Key::Back;
+Key KeyFromName(std::string_view name) {
+  // The whole text is the name: "Left\0junk" is no key.
+  if (name == "Back") return Key::Back;
   for (int i = 1; i < kKeyCount; ++i)
-    if (std::strcmp(kNames[i], name) == 0) return static_cast<Key>(i);
+    if (name == kNames[i]) return static_cast<Key>(i);
   return Key::None;
 }
 

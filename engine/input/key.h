@@ -1,6 +1,7 @@
 #pragma once
 // Key: the keyboard keys the game and the app read, independent of any platform's key codes.
 #include <cstdint>
+#include <string_view>
 
 namespace tempest::engine {
 
@@ -23,6 +24,6 @@ inline constexpr int kKeyCount = static_cast<int>(Key::Count);
 /// The key's name as written in scripts and logs ("Space", "F1"), or "None".
 const char* KeyName(Key key);
 /// The key with this name (as KeyName gives it), or Key::None.
-Key KeyFromName(const char* name);
+Key KeyFromName(std::string_view name);
 
 }  // namespace tempest::engine

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 
 #include "engine/content/content_error.h"
+#include "engine/content/json_text.h"
 
 namespace tempest::engine {
 namespace {
@@ -81,8 +80,9 @@ void ReadTarget(const Json& step, const std::string& at, ScriptStep& s) {
     Fail(at, "expected exactly one of \"key\", \"control\" or \"point\"");
   if (key) {
     const std::string name = Text(*key, at + "/key", "a key name");
-    s.key = KeyFromName(name.c_str());
-    if (s.key == Key::None) Fail(at + "/key", "unknown key \"" + name + "\" (names as \"A\", \"Space\", \"Left\", \"F1\")");
+    s.key = KeyFromName(name);
+    if (s.key == Key::None)
+      Fail(at + "/key", "unknown key " + key->dump() + " (names as \"A\", \"Space\", \"Left\", \"F1\")");
     s.target = ScriptTarget::Key;
   } else if (control) {
     s.control = Text(*control, at + "/control", "a control's name or path");
@@ -90,9 +90,11 @@ void ReadTarget(const Json& step, const std::string& at, ScriptStep& s) {
   } else {
     if (!point->is_array() || point->size() != 2 || !(*point)[0].is_number() || !(*point)[1].is_number())
       Fail(at + "/point", "expected [x, y], fractions of the picture from its bottom-left corner");
-    s.point = {(*point)[0].get<float>(), (*point)[1].get<float>()};
-    if (!(s.point.x >= 0.0f && s.point.x <= 1.0f && s.point.y >= 0.0f && s.point.y <= 1.0f))
+    const std::optional<float> x = JsonFloat((*point)[0]);
+    const std::optional<float> y = JsonFloat((*point)[1]);
+    if (!(x && y && *x >= 0.0f && *x <= 1.0f && *y >= 0.0f && *y <= 1.0f))
       Fail(at + "/point", "x and y must lie from 0 to 1");
+    s.point = {*x, *y};
     s.target = ScriptTarget::Point;
   }
 }
@@ -155,8 +157,9 @@ ScriptStep ReadStep(const Json& step, const std::string& at) {
       if (s.release == (value != nullptr)) Fail(at, "expected either \"value\" (-1 to 1) or \"release\": true");
       if (value) {
         if (!value->is_number()) Fail(at + "/value", "expected a number from -1 to 1, found " + KindOf(*value));
-        s.value = value->get<float>();
-        if (!(s.value >= -1.0f && s.value <= 1.0f)) Fail(at + "/value", "expected a number from -1 to 1");
+        const std::optional<float> v = JsonFloat(*value);
+        if (!(v && *v >= -1.0f && *v <= 1.0f)) Fail(at + "/value", "expected a number from -1 to 1");
+        s.value = *v;
       }
       s.durationTicks = s.release ? 0 : Duration(step, at, false);
       if (s.release && Member(step, "for")) Fail(at + "/for", "a release takes no duration");
@@ -179,11 +182,7 @@ ScriptStep ReadStep(const Json& step, const std::string& at) {
 bool ParseInputScript(const std::string& text, const std::string& name, InputScript& out, std::string& error) {
   try {
     Json root;
-    try {
-      root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-      Fail("", std::string("malformed JSON: ") + e.what());
-    }
+    if (std::string problem; !ParseJsonText(text, root, problem)) Fail("", problem);
     if (!root.is_object()) Fail("", "expected an object {\"steps\": [...]}, found " + KindOf(root));
     OnlyFields(root, "", {"steps"});
     const Json* steps = Member(root, "steps");
@@ -199,18 +198,19 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
   } catch (const Fault& f) {
     error = ContentError{name, f.pointer, f.message}.ToString();
     return false;
+  } catch (const Json::exception& e) {  // a reader's slip on a value it did not check
+    error = ContentError{name, "", JsonErrorMessage(e)}.ToString();
+    return false;
   }
 }
 
 bool LoadInputScript(const std::string& path, InputScript& out, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = ContentError{path, "", "cannot open the script"}.ToString();
+  std::string text;
+  if (std::string problem; !ReadTextFile(path, kMaxContentBytes, text, problem)) {
+    error = ContentError{path, "", problem}.ToString();
     return false;
   }
-  std::ostringstream text;
-  text << f.rdbuf();
-  return ParseInputScript(text.str(), path, out, error);
+  return ParseInputScript(text, path, out, error);
 }
 
 }  // namespace tempest::engine

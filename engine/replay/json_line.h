@@ -69,6 +69,7 @@ class JsonLine {
     ++size_;
   }
   void Put(std::string_view s) {
+    if (s.empty()) return;  // an empty view may have no data at all, which memcpy must not see
     std::memcpy(Room(s.size()), s.data(), s.size());
     size_ += s.size();
   }

@@ -279,6 +279,11 @@ bool DecodeReplay(const std::vector<std::uint8_t>& bytes, Replay& out, std::stri
     error = "truncated header";
     return false;
   }
+  if (replay.ticks > kMaxReplayTicks) {
+    error = "claims " + std::to_string(replay.ticks) + " ticks; a replay holds at most " +
+            std::to_string(kMaxReplayTicks) + " (an hour of play)";
+    return false;
+  }
   if (count > r.left() / 2) {  // every event takes at least two bytes
     error = "claims " + std::to_string(count) + " events but holds only " + std::to_string(r.left()) + " bytes";
     return false;

@@ -45,6 +45,9 @@ struct Replay {
 /// its fields (keys and buttons as u8, pointer ids as zig-zag varints, positions and values
 /// as f32 bits so playback feeds exactly what was read).
 inline constexpr std::uint16_t kReplayFormat = 1;
+/// The longest run a replay holds: an hour of play. Recording stops there and the decoder
+/// refuses more, so no file can ask for a playback without end.
+inline constexpr std::uint32_t kMaxReplayTicks = 60 * 60 * 60;
 inline constexpr char kReplayMagic[8] = {'T', 'D', 'R', 'E', 'P', 'L', 'A', 'Y'};
 
 /// The replay as file bytes.

@@ -1,6 +1,7 @@
 #include "engine/replay/script_player.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/core/log.h"
@@ -107,10 +108,24 @@ ScriptPlayer::Held* ScriptPlayer::FindHeld(const std::string& target) {
   return nullptr;
 }
 
+std::size_t ScriptPlayer::HeldPointers() const {
+  return static_cast<std::size_t>(std::count_if(held_.begin(), held_.end(), [](const Held& h) { return h.key == Key::None; }));
+}
+
 PointerId ScriptPlayer::FreePointer() const {
-  PointerId id = 0;
-  while (std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.key == Key::None && h.pointer == id; })) ++id;
-  return id;
+  // The lowest id no held pointer uses: among n pointers one of 0..n is free, so one pass
+  // marking those ids finds it.
+  std::array<bool, kMaxHeldPointers + 1> used{};
+  for (const Held& h : held_)
+    if (h.key == Key::None && h.pointer >= 0 && h.pointer <= static_cast<PointerId>(kMaxHeldPointers))
+      used[static_cast<std::size_t>(h.pointer)] = true;
+  return static_cast<PointerId>(std::find(used.begin(), used.end(), false) - used.begin());
+}
+
+bool ScriptPlayer::RoomForPointer(const ScriptStep& step) {
+  if (HeldPointers() < kMaxHeldPointers) return true;
+  Fail(step, "already holds " + std::to_string(kMaxHeldPointers) + " pointers, as many as a screen takes fingers");
+  return false;
 }
 
 void ScriptPlayer::Press(const ScriptStep& step, std::uint32_t releaseTick) {
@@ -126,6 +141,7 @@ void ScriptPlayer::Press(const ScriptStep& step, std::uint32_t releaseTick) {
     if (held.key == Key::None) return;
     input_.PressKey(held.key);
   } else {
+    if (!RoomForPointer(step)) return;
     if (step.target == ScriptTarget::Point) {
       held.position = step.point;
     } else if (!ControlPoint(step, held.position)) {
@@ -197,6 +213,7 @@ void ScriptPlayer::Stick(const ScriptStep& step, std::uint32_t tick) {
   const float range = radius * std::max(stick->handleRange, 0.01f);
   const glm::vec2 at = ToPicture(*rect, layout, centre + glm::vec2(step.value * range, 0.0f));
   if (!held) {
+    if (!RoomForPointer(step)) return;
     Held h;
     h.target = kStickTarget;
     h.pointer = FreePointer();

@@ -4,8 +4,9 @@
 // for that tick's input step. Controls are looked up when their step comes due (the UI is
 // laid out by then), so a step aims wherever the control stands at that moment.
 //
-// A step that cannot be carried out (no such control, nothing held to release) is logged with
-// the script's file and the step's JSON pointer and counted in errors(); the run goes on.
+// A step that cannot be carried out (no such control, nothing held to release, an eleventh
+// pointer held down) is logged with the script's file and the step's JSON pointer and counted
+// in errors(); the run goes on.
 //
 // A script may also play a side that has no screen of its own (a second player's): its
 // ScriptSeat says which key each control stands for and takes the stick's value, and its keys
@@ -17,6 +18,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/replay/input_script.h"
 
@@ -39,6 +41,9 @@ struct ScriptSeat {
 
 class ScriptPlayer {
  public:
+  /// Pointers (points, controls, the stick) a script may hold down at once: a screen's fingers.
+  static constexpr std::size_t kMaxHeldPointers = InputState::kMaxFingers;
+
   /// `renderer` may be null (no screenshots); `seat`, when set, carries controls and the stick
   /// out on a side without a screen (keys still go to `input`).
   ScriptPlayer(InputScript script, World& world, ScriptedInput& input, RendererSystem* renderer,
@@ -76,7 +81,10 @@ class ScriptPlayer {
   Joystick* FindStick(const ScriptStep& step);
   std::string TargetKey(const ScriptStep& step) const;
   Held* FindHeld(const std::string& target);
+  std::size_t HeldPointers() const;
   PointerId FreePointer() const;
+  /// True when another pointer may go down; false (logged) at kMaxHeldPointers.
+  bool RoomForPointer(const ScriptStep& step);
   void Fail(const ScriptStep& step, const std::string& problem);
 
   InputScript script_;

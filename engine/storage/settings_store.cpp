@@ -60,6 +60,12 @@ bool SettingsStore::Save() {
   return true;
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::ScratchCopy() const {
+  std::unique_ptr<SettingsStore> copy = std::make_unique<MemorySettingsStore>();
+  copy->ResetView(values_);
+  return copy;
+}
+
 void SettingsStore::ResetView(ValueMap values) {
   values_ = std::move(values);
   pending_ = PendingChanges{};

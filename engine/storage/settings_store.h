@@ -33,6 +33,9 @@ class SettingsStore {
   /// Makes every change since the last successful save durable, all or none; true on success.
   /// On failure the changes stay pending and the next Save() tries them again.
   bool Save();
+  /// A store in memory that starts with this one's values and saves nowhere: for a run that
+  /// reads the player's settings but must leave them as they were (a replay's playback).
+  std::unique_ptr<SettingsStore> ScratchCopy() const;
 
  protected:
   using Value = std::variant<std::int32_t, std::string>;

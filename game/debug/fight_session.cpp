@@ -34,10 +34,14 @@ bool FightFromReplay(const engine::Replay& replay, FightOptions& out, std::strin
   FightOptions f;
   f.player = std::string(replay.Setup("player"));
   f.enemy = std::string(replay.Setup("enemy"));
+  if (f.player.empty() || f.enemy.empty()) {
+    error = "the replay's fight set-up is incomplete";
+    return false;
+  }
   const std::string stage(replay.Setup("stage", "0"));
   const char* end = stage.data() + stage.size();
-  if (f.player.empty() || f.enemy.empty() || std::from_chars(stage.data(), end, f.stage).ptr != end) {
-    error = "the replay's fight set-up is incomplete";
+  if (const auto read = std::from_chars(stage.data(), end, f.stage); read.ec != std::errc() || read.ptr != end) {
+    error = "the replay's stage \"" + stage + "\" is not a stage number";
     return false;
   }
   if (const std::string_view level = replay.Setup("level"); !level.empty()) {
@@ -109,7 +113,7 @@ bool FightSession::Open(const FightRunOptions& options, std::string& error) {
   if (replay)
     engine::QueueReplay(*replay, *input_);
   else if (options_.record && options_.enemyScriptPath.empty())
-    recorder_ = &world.AddSystem<engine::ReplayRecorder>(host_.input().state(), Header());
+    recorder_ = &world.AddSystem<engine::ReplayRecorder>(world, host_.input().state(), Header());
   else if (options_.record)
     engine::Log("Replay: none kept, since the enemy's side follows a script the replay does not hold");
   if (!options_.scriptPath.empty())
@@ -137,11 +141,15 @@ bool FightSession::ScriptsFinished() const {
 }
 
 bool FightSession::AfterTick(long long ticksRun) {
+  const GameController* gc = GameController::Instance.get();
+  const bool gameOver = gc && gc->state() == GameState::GameOver;
+  // A replay holds the match: its recording ends at game over, and so does its playback.
+  if (gameOver && recorder_) recorder_->Stop();
+  if (gameOver && options_.replay) return false;
   if (!PrepareScripts(static_cast<std::uint32_t>(ticksRun))) return false;
   // Headless there is nobody to close a window: the match's end is the run's end once the
   // scripts have nothing more to do (a script may go on to tap the result panel).
-  const GameController* gc = GameController::Instance.get();
-  if (!host_.windowed() && gc && gc->state() == GameState::GameOver && ScriptsFinished()) return false;
+  if (!host_.windowed() && gameOver && ScriptsFinished()) return false;
   if (bot_) bot_->Tick();
   return true;
 }
@@ -152,7 +160,7 @@ FightRunResult FightSession::Run() {
   const engine::Replay* replay = options_.replay;
   if (replay) {
     loop.maxTicks = replay->ticks;
-    loop.afterTick = nullptr;
+    loop.afterTick = [this] { return AfterTick(monitor_->ticks()); };
     if (replay->ticks > 0) host_.Run(loop);
   } else if (scripted()) {
     if (!host_.windowed() && loop.maxTicks == 0) loop.maxTicks = static_cast<long long>(options_.maxSeconds * 60.0);
@@ -166,6 +174,8 @@ FightRunResult FightSession::Run() {
   } else if (!host_.windowed()) {
     PlayHeadlessMatch(host_, options_.maxSeconds, options_.seed);
   } else {
+    auto next = std::move(loop.afterTick);
+    loop.afterTick = [this, next = std::move(next)] { return AfterTick(monitor_->ticks()) && (!next || next()); };
     RunFight(host_, std::move(loop));
   }
   engine::World& world = host_.world();
@@ -174,7 +184,7 @@ FightRunResult FightSession::Run() {
   result.endHash = engine::WorldHash(world);
   result.hashes = monitor_->hashes();
   if (replay) result.matchedReplay = replay->endHash == 0 || replay->endHash == result.endHash;
-  if (recorder_ && result.ticks > 0) result.replayPath = engine::ReplayLibrary::Store(recorder_->Finish(result.endHash));
+  if (recorder_ && result.ticks > 0) result.replayPath = engine::ReplayLibrary::Store(recorder_->Finish());
   if (trace_ && !trace_->Close()) engine::Log("Trace: " + options_.tracePath + " is incomplete");
   result.scriptErrors = (script_ ? script_->errors() : 0) + (enemyScript_ ? enemyScript_->errors() : 0);
   return result;

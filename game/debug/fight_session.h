@@ -77,8 +77,9 @@ class FightSession {
   /// Opens the fight with everything asked for; false with `error` on a bad script, trace
   /// file or fight. Call once, before any tick.
   bool Open(const FightRunOptions& options, std::string& error);
-  /// Runs the fight to its end, then keeps the replay and closes the trace:
-  ///  - a replay plays exactly its recorded ticks;
+  /// Runs the fight to its end, then keeps the replay (which holds the match: it ends at game
+  /// over, or after an hour of play) and closes the trace:
+  ///  - a replay plays its recorded ticks, and stops at game over should that come first;
   ///  - a scripted run goes to a script's stop, the loop's limit or the window's close; headless
   ///    also to the end of the match once the scripts have nothing left to do (or maxSeconds),
   ///    the bot playing the player's side when only the enemy's is scripted;

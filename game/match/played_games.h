@@ -13,7 +13,7 @@ class PlayedGames {
   /// Matches finished since the app started; never stored.
   inline static std::int32_t numPlayThisTurn = 0;
 
-  /// Adds one to the stored count and saves the store at once.
+  /// Adds one to the stored count (which stops at INT32_MAX) and saves the store at once.
   static void IncreaseNumGamePlayed();
   /// The stored count (0 before the first game).
   static std::int32_t NumGamePlayed();

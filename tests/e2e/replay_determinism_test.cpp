@@ -124,7 +124,8 @@ TEST(ReplayDeterminism, AScriptDrivesAWindowAsItDrivesAHeadlessRun) {
 }
 
 // A sanitizer build (ASan/UBSan) must reach the same worlds: reading freed or uninitialised
-// memory tends to show as a different hash there. Built by hand, never inside ./test:
+// memory tends to show as a different hash there. ./test builds build-asan/ before the suite
+// where it runs the sanitizer suite (tools/checks.sh); by hand:
 //   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEMPEST_SANITIZE=ON
 //   cmake --build build-asan --target tempest
 // (or point TEMPEST_SANITIZER_BINARY at one).

@@ -16,6 +16,8 @@ TEST(SoundParams, BrokenRecipesNameWhereAndWhat) {
       {R"({"voices": [{"wave": "sinus"}]})", "/voices/0/wave: expected one of sine, square, saw, triangle, noise, got \"sinus\""},
       {R"({"voices": [{"freq": -3}]})", "/voices/0/freq: expected a number from 1 to 44100, got -3"},
       {R"({"voices": [{"freq": "high"}]})", "/voices/0/freq: expected a number"},
+      {R"({"voices": [{"freq": 1e300}]})", "/voices/0/freq: expected a number from 1 to 44100, got 1e+300"},
+      {R"({"seed": 1e400, "voices": [{}]})", "malformed JSON: number overflow parsing '1e400'"},
       {R"({"voices": [{"frq": 300}]})", "/voices/0/frq: unknown field"},
       {R"({"voices": [{"envelope": {"sustain": 2}}]})", "/voices/0/envelope/sustain: expected a number from 0 to 1, got 2"},
       {R"({"voices": [{"filters": [{"type": "comb"}]}]})", "/voices/0/filters/0/type: expected one of lowpass, highpass, bandpass"},
@@ -38,6 +40,10 @@ TEST(SoundParams, BrokenRecipesNameWhereAndWhat) {
     EXPECT_FALSE(ReadSoundParams(std::string_view(c.json), p, error)) << c.json;
     EXPECT_EQ(error.ToString().find(c.error), 0u) << c.json << "\n  gave: " << error.ToString();
   }
+  SoundParams p;
+  SoundParamsError error;
+  EXPECT_FALSE(ReadSoundParams("{\"voices\": " + std::string(100000, '[') + std::string(100000, ']') + "}", p, error));
+  EXPECT_EQ(error.ToString(), "nested deeper than 256 levels at byte 266");
 }
 
 TEST(SoundParams, DefaultsMakeAStruckSoundRingItsEnvelopeOut) {

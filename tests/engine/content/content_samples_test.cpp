@@ -27,6 +27,8 @@ const Expected kExpected[] = {
     {"data/escaping_ref.json", "/next", "under the content root"},
     {"data/wrong_type_ref.json", "/next", "expected a SampleAsset, but templates/good.json holds a Template"},
     {"data/nested_wrong_kind.json", "/waypoints/1", "[x, y]"},
+    {"data/too_deep.json", "", "nested deeper than 256 levels"},
+    {"data/huge_number.json", "/speed", "expected a number within a float's range, found the number 1e+300"},
     {"templates/unknown_component.json", "/root/components/1/type", "unknown component type \"Nope\""},
     {"templates/component_field.json", "/root/components/0/enabled", "true or false"},
     {"templates/component_field.json", "/root/components/0/speed", "expected a number"},

@@ -110,6 +110,24 @@ TEST_F(ScriptedFrames, EventsQueuedForAFrameArriveOnThatFrame) {
   EXPECT_EQ(state.frameEvents().size(), 1u);
 }
 
+// A replay may press any number of fingers; the state holds a screen's worth and the rest,
+// with their moves and lifts, go unseen.
+TEST_F(ScriptedFrames, FingersPastTheScreensTenGoUnseen) {
+  for (PointerId id = 0; id < 5000; ++id)
+    script.Queue(InputEvent::Pointer(InputEventType::PointerDown, id, {0.5f, 0.5f}));
+  script.Queue(InputEvent::Pointer(InputEventType::PointerMove, 10, {0.1f, 0.1f}));
+  Frame();
+  EXPECT_EQ(state.pointers().size(), InputState::kMaxFingers);
+  EXPECT_EQ(state.pointerEvents().size(), InputState::kMaxFingers) << "no event for an unseen finger";
+  EXPECT_EQ(state.FindPointer(10), nullptr);
+  script.Queue(InputEvent::Pointer(InputEventType::PointerUp, 3, {0.5f, 0.5f}));
+  Frame();
+  Frame();
+  script.Queue(InputEvent::Pointer(InputEventType::PointerDown, 4999, {0.2f, 0.2f}));
+  Frame();
+  EXPECT_NE(state.FindPointer(4999), nullptr) << "a lifted finger makes room";
+}
+
 TEST(InputFacade, WithNoStateNothingIsPressed) {
   if (InputState::Current()) GTEST_SKIP() << "another test keeps an input state alive";
   EXPECT_FALSE(Input::GetKey(Key::A));

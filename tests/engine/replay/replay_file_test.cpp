@@ -118,6 +118,8 @@ TEST(ReplayFile, RefusalsSayWhy) {
          b[b.size() - 9] = 250;  // the key byte, just before the checksum
          Reseal(b);
        }, "event 0: unknown key 250"},
+      {"more ticks than an hour", [](Replay& r, auto& b) { r.ticks = 2147485309u; b = EncodeReplay(r); },
+       "claims 2147485309 ticks; a replay holds at most 216000"},
   };
   for (const Case& c : cases) {
     Replay r = Sample();

@@ -31,11 +31,11 @@ struct Recorded {
 };
 
 // Plays the script once with a recorder attached, as the app records a fight.
-Recorded RecordScriptedRun(std::uint64_t seed) {
+Recorded RecordScriptedRun(std::uint64_t seed, std::uint32_t maxTicks = kMaxReplayTicks) {
   Sandbox s(seed);
   Replay header;
   header.seed = seed;
-  auto& recorder = s.world.AddSystem<ReplayRecorder>(s.input.state(), header);
+  auto& recorder = s.world.AddSystem<ReplayRecorder>(s.world, s.input.state(), header, maxTicks);
   InputScript script;
   std::string error;
   EXPECT_TRUE(ParseInputScript(kPlay, "play.json", script, error)) << error;
@@ -46,7 +46,7 @@ Recorded RecordScriptedRun(std::uint64_t seed) {
     if (tick + 1 == 60) out.hashAt60 = WorldHash(s.world);
   }
   EXPECT_EQ(player.errors(), 0);
-  out.replay = recorder.Finish(WorldHash(s.world));
+  out.replay = recorder.Finish();
   return out;
 }
 
@@ -72,6 +72,18 @@ TEST(ReplayPlayback, APlaybackOfARecordedRunReachesTheSameWorld) {
   EXPECT_EQ(WorldHash(s.world), loaded.endHash);
   EXPECT_EQ(s.clicks, 1) << "the button tap came back as a pointer press";
   EXPECT_EQ(s.hero->crates, 5);
+  LogRing::SetEcho(true);
+}
+
+// A run longer than a replay holds keeps its beginning; the world it ended on is not known.
+TEST(ReplayPlayback, RecordingStopsAtItsLengthLimitWithANote) {
+  LogRing::SetEcho(false);
+  const Recorded capped = RecordScriptedRun(11, 60);
+  EXPECT_EQ(capped.replay.ticks, 60u);
+  EXPECT_EQ(capped.replay.endHash, 0u);
+  ASSERT_FALSE(capped.replay.events.empty());
+  EXPECT_LT(capped.replay.events.back().tick, 60u);
+  EXPECT_TRUE(LogRing::Contains("Replay: 60 ticks recorded, as many as a replay holds"));
   LogRing::SetEcho(true);
 }
 

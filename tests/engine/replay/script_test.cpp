@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/replay/input_script.h"
@@ -74,6 +75,12 @@ TEST(InputScript, BadScriptsNameTheFilePointerAndProblem) {
       {R"({"steps": [{"at": 0, "do": "screenshot"}]})", "/steps/0: a screenshot needs \"file\""},
       {R"({"steps": [{"at": 0, "do": "stop"}, {"at": 1, "do": "press", "control": ""}]})",
        "/steps/1/control: expected a control's name or path, found an empty text"},
+      // Values from outside that a careless reader turns into something else.
+      {R"({"steps": [{"at": 1e400, "do": "stop"}]})", "test.json (root): malformed JSON: number overflow"},
+      {R"({"steps": [{"at": 0, "do": "press", "key": "Left\u0000junk"}]})",
+       "/steps/0/key: unknown key \"Left\\u0000junk\""},
+      {R"({"steps": [{"at": 0, "do": "tap", "point": [1e300, 0]}]})", "/steps/0/point: x and y must lie from 0 to 1"},
+      {R"({"steps": [{"at": 0, "do": "joystick", "value": -1e300}]})", "/steps/0/value: expected a number from -1 to 1"},
   };
   for (const Case& c : cases) {
     InputScript script;
@@ -83,8 +90,12 @@ TEST(InputScript, BadScriptsNameTheFilePointerAndProblem) {
   }
   std::string error;
   InputScript script;
+  EXPECT_FALSE(ParseInputScript(std::string(100000, '[') + std::string(100000, ']'), "deep.json", script, error));
+  EXPECT_EQ(error, "deep.json (root): nested deeper than 256 levels at byte 256");
   EXPECT_FALSE(LoadInputScript("/nonexistent/script.json", script, error));
-  EXPECT_EQ(error, "/nonexistent/script.json (root): cannot open the script");
+  EXPECT_EQ(error, "/nonexistent/script.json (root): cannot be read");
+  EXPECT_FALSE(LoadInputScript("/dev/zero", script, error)) << "endless, and no file of ours";
+  EXPECT_EQ(error, "/dev/zero (root): not a regular file");
 }
 
 class ScriptPlayerTest : public ::testing::Test {
@@ -178,6 +189,21 @@ TEST_F(ScriptPlayerTest, StepsThatCannotRunAreLoggedAndCounted) {
   EXPECT_TRUE(LogRing::Contains("/steps/2 (tick 1): nothing holds key:A to release"));
   EXPECT_TRUE(LogRing::Contains("/steps/5 (tick 2): key:A is already held"));
   EXPECT_TRUE(LogRing::Contains("screenshot never.png skipped"));
+}
+
+// Presses pile up as a hostile script likes; a screen takes ten fingers and the rest are refused,
+// each at the cost of one look over what is held.
+TEST_F(ScriptPlayerTest, AtMostTenPointersAreHeldAtOnce) {
+  std::string text = R"({"steps": [)";
+  for (int i = 0; i < 3000; ++i)
+    text += R"({"tick": 0, "do": "press", "point": [)" + std::to_string(i / 3000.0) + R"(, 0.5]},)";
+  text += R"({"tick": 2, "do": "stop"}]})";
+  Play(text);
+  EXPECT_EQ(player->errors(), 2990);
+  EXPECT_TRUE(LogRing::Contains("/steps/2999 (tick 0): already holds 10 pointers"));
+  const auto fingers = std::count_if(Input::pointers().begin(), Input::pointers().end(),
+                                     [](const Pointer& p) { return p.id != kMousePointer && p.down; });
+  EXPECT_EQ(fingers, 10);
 }
 
 // A side without a screen: its controls become the keys its seat names and its stick the

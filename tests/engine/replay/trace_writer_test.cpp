@@ -22,6 +22,7 @@ TEST(JsonLine, WritesNestedValuesThatParseBack) {
   line.Field("nan", std::numeric_limits<float>::quiet_NaN());
   line.Field("zero", -0.0f);
   line.Field("name", "say \"hi\"\n\x01");
+  line.Field("empty", std::string_view{});  // no data behind it at all
   line.Field("on", true);
   line.Field("at", glm::vec2(1.5f, -2.0f));
   line.NullField("none");
@@ -48,6 +49,7 @@ TEST(JsonLine, WritesNestedValuesThatParseBack) {
   EXPECT_TRUE(j["nan"].is_null());
   EXPECT_EQ(text.find("-0"), std::string::npos);
   EXPECT_EQ(j["name"], "say \"hi\"\n\x01");
+  EXPECT_EQ(j["empty"], "");
   EXPECT_EQ(j["at"][0], 1.5);
   EXPECT_EQ(j["list"].size(), 2u);
   EXPECT_EQ(j["list"][0]["a"], 1);

@@ -177,6 +177,27 @@ TEST(SettingsStore, ClosingSavesWhatIsPending) {
   EXPECT_EQ(SqliteSettingsStore(path).GetInt("NumGamePlayed"), 4);
 }
 
+TEST(SettingsStore, AScratchCopyReadsTheStoreButSavesNothingToIt) {
+  ScratchDir dir;
+  const std::string path = dir.File("settings.db");
+  {
+    SqliteSettingsStore store(path);
+    store.SetInt("NumGamePlayed", 4);
+    store.SetString("Level", "HARD");
+    ASSERT_TRUE(store.Save());
+    std::unique_ptr<SettingsStore> scratch = store.ScratchCopy();
+    EXPECT_EQ(scratch->GetInt("NumGamePlayed"), 4);
+    EXPECT_EQ(scratch->GetString("Level"), "HARD");
+    scratch->SetInt("NumGamePlayed", 5);
+    scratch->DeleteKey("Level");
+    EXPECT_TRUE(scratch->Save());
+    EXPECT_EQ(store.GetInt("NumGamePlayed"), 4);
+  }
+  SqliteSettingsStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("NumGamePlayed"), 4);
+  EXPECT_EQ(reopened.GetString("Level"), "HARD");
+}
+
 TEST(SettingsStore, DefaultFileLivesInTheUserDataFolder) {
   ScratchDir dir;
   testing::ScopedEnv env("TEMPEST_DATA_DIR", dir.Path().string());

@@ -99,6 +99,9 @@ TEST_F(FightSessionTest, ARecordedMatchPlaysBackFromItsFileToTheSameEnd) {
   EXPECT_EQ(played.endHash, recorded.endHash);
   EXPECT_TRUE(played.matchedReplay);
   EXPECT_TRUE(played.replayPath.empty()) << "a playback keeps no replay of its own";
+  // A replay that claims more ticks than its match had ends at the game over all the same.
+  replay.ticks += 600;
+  EXPECT_EQ(Fight(playback).ticks, recorded.ticks);
 }
 
 // The settings asset keeps the last difficulty chosen in this run of the program; a replay must
@@ -169,8 +172,11 @@ TEST(FightFromReplay, RefusesSetUpsThisProgramCannotOpen) {
   EXPECT_FALSE(FightFromReplay(replay, fight, error));
   replay.SetSetup("player", "Tarvo");
   replay.SetSetup("enemy", "Tarvo");
-  replay.SetSetup("stage", "x1");
-  EXPECT_FALSE(FightFromReplay(replay, fight, error));
+  for (const char* stage : {"x1", "", "99999999999", "1 "}) {
+    replay.SetSetup("stage", stage);
+    EXPECT_FALSE(FightFromReplay(replay, fight, error)) << '"' << stage << '"';
+    EXPECT_EQ(error, "the replay's stage \"" + std::string(stage) + "\" is not a stage number");
+  }
   replay.SetSetup("stage", "1");
   replay.SetSetup("mode", "ARCADE");
   EXPECT_FALSE(FightFromReplay(replay, fight, error));
