@@ -76,10 +76,14 @@ TEST_F(HitEffects, TheShippedTemplatesLoad) {
 }
 
 TEST_F(HitEffects, EachBodyEffectLandsOnTheBoxCentreOnTheEffectLayerAndEndsAfterItsLifetime) {
-  using Gen = engine::ParticleSystem* (SpecialEffectsHelper::*)(engine::GameObject*);
-  for (Gen gen : {&SpecialEffectsHelper::GenRandomSkillEffect, &SpecialEffectsHelper::GenMiniBlastEffect,
-                  &SpecialEffectsHelper::GenBigExplosionEffect, &SpecialEffectsHelper::GenCenterExplosionEffect}) {
-    engine::ParticleSystem* ps = (helper->*gen)(enemy);
+  // Plain functions rather than pointers to members: GCC's UBSan reports a call through a
+  // pointer to a member function of a component as a misaligned access.
+  using Gen = engine::ParticleSystem* (*)(SpecialEffectsHelper&, engine::GameObject*);
+  for (Gen gen : {+[](SpecialEffectsHelper& h, engine::GameObject* e) { return h.GenRandomSkillEffect(e); },
+                  +[](SpecialEffectsHelper& h, engine::GameObject* e) { return h.GenMiniBlastEffect(e); },
+                  +[](SpecialEffectsHelper& h, engine::GameObject* e) { return h.GenBigExplosionEffect(e); },
+                  +[](SpecialEffectsHelper& h, engine::GameObject* e) { return h.GenCenterExplosionEffect(e); }}) {
+    engine::ParticleSystem* ps = gen(*helper, enemy);
     ASSERT_TRUE(ps);
     engine::GameObject& copy = ps->gameObject();
     const glm::vec3 at = copy.transform().position();
