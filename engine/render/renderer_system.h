@@ -57,7 +57,7 @@ class RendererSystem : public FrameSystem, private TextureResolver {
   Rect pictureRect() const;
   /// Every enabled camera, lowest depth first.
   const std::vector<Camera*>& cameras() const { return cameras_; }
-  /// Every enabled particle system (the live sparks, blasts and dust), in the order enabled.
+  /// Every enabled particle system, in the order enabled: the live sparks, blasts and dust.
   const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
   /// Which objects the cameras saw on the last visibility pass (an object is seen when any of
   /// its renderers is, whatever the cameras' culling masks).

@@ -8,7 +8,7 @@
 //                 "cooldowns": [slot 1, 2, 3 seconds left], "ai": type_behaviour or null}];
 //   "skills": [{"type", "side", "position": [x, y]}] for every live skill object;
 //   "effects": [{"type", "position": [x, y]}]: each running ghost trail ("ghostTrail") and every
-//              live particle system (by its object's name);
+//              live particle system, named by its object;
 //   "camera": {"position": [x, y], "size", "closeUp", "shaking"} or null;
 //   "hud": {"bars": [{"side", "health", "stamina" (the fills shown, 0 to 1), "skillsReady": [3]}],
 //           "damageCounters": [{"side" (whose damage), "shown", "text"}],

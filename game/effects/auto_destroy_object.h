@@ -1,6 +1,6 @@
 #pragma once
 // AutoDestroyObject: removes its object a set time after it is shown; the way an effect without
-// a particle system (or whose root is a bare holder) ends itself.
+// a particle system, or whose root is a bare holder, ends itself.
 #include "engine/content/field_visitor.h"
 
 namespace tempest::game {

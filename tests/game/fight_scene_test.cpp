@@ -35,33 +35,16 @@
 #include "game/match/game_ui_controller.h"
 #include "game/match/health_bar.h"
 #include "game/match/ready_text_script.h"
+#include "tests/game/shipped_fight.h"
 
 namespace tempest::game {
 namespace {
 
-class FightScene : public ::testing::Test {
+class FightScene : public testing::ShippedFightTest {
  protected:
-  static void SetUpTestSuite() {
-    engine::EngineHostOptions options;
-    options.registerContent = RegisterGameContent;
-    host_ = new engine::EngineHost(options);
-  }
-  static void TearDownTestSuite() {
-    delete host_;
-    host_ = nullptr;
-  }
   void SetUp() override {
-    engine::LogRing::SetEcho(false);
-    FightOptions fight;
-    std::string error;
-    ASSERT_TRUE(OpenFight(fight, *host_, error)) << error;
+    ShippedFightTest::SetUp();
     host_->Tick(false);  // the scene comes in; its objects' first frame follows
-  }
-  void TearDown() override { GameModData::gameMode = GameMode::SOLO; }
-
-  static engine::World& world() { return host_->world(); }
-  static void Ticks(int n) {
-    for (int i = 0; i < n; ++i) host_->Tick(false);
   }
   // A control's rectangle in canvas units (the 1920×1080 reference).
   static engine::Rect Box(const engine::Component& c) {
@@ -92,9 +75,7 @@ class FightScene : public ::testing::Test {
     }
   }
 
-  static engine::EngineHost* host_;
 };
-engine::EngineHost* FightScene::host_ = nullptr;
 
 TEST_F(FightScene, BuildsWithoutContentErrors) {
   for (const engine::ContentError& e : engine::AssetCache::Shared().errors()) {

@@ -13,42 +13,21 @@
 #include "engine/platform/user_paths.h"
 #include "game/debug/fight_session.h"
 #include "game/game_content.h"
+#include "tests/game/debug/session_fixture.h"
 
 namespace tempest::game {
 namespace {
 
 namespace fs = std::filesystem;
 
-class EnemySeatTest : public ::testing::Test {
+class EnemySeatTest : public testing::SessionTest {
  protected:
-  void SetUp() override {
-    engine::LogRing::SetEcho(false);
-    dir_ = fs::temp_directory_path() / ("tempest-enemy-seat-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    engine::SetUserDataDirOverride(dir_.string());
-  }
-  void TearDown() override {
-    engine::SetUserDataDirOverride("");
-    fs::remove_all(dir_);
-    engine::LogRing::SetEcho(true);
-  }
+  EnemySeatTest() : SessionTest("enemy-seat") {}
 
   std::string Write(const std::string& name, const std::string& text) const {
     const std::string path = (dir_ / name).string();
     std::ofstream(path) << text;
     return path;
-  }
-
-  FightRunResult Fight(const FightRunOptions& run) {
-    engine::EngineHostOptions options;
-    options.seed = run.seed;
-    options.registerContent = RegisterGameContent;
-    engine::EngineHost host(options);
-    FightSession session(host);
-    std::string error;
-    EXPECT_TRUE(session.Open(run, error)) << error;
-    return session.Run();
   }
 
   std::vector<nlohmann::json> Trace(const std::string& path) const {
@@ -57,8 +36,6 @@ class EnemySeatTest : public ::testing::Test {
     for (std::string s; std::getline(in, s);) lines.push_back(nlohmann::json::parse(s));
     return lines;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(EnemySeatTest, KeysAndTouchButtonsMoveTheEnemyAlone) {

@@ -17,6 +17,7 @@
 #include "game/data/asset_paths.h"
 #include "game/data/game_setting_config.h"
 #include "game/game_content.h"
+#include "tests/game/debug/session_fixture.h"
 
 namespace tempest::game {
 namespace {
@@ -25,31 +26,9 @@ namespace fs = std::filesystem;
 
 const std::string kScript = TEMPEST_SOURCE_DIR "/tests/e2e/scripts/fight_rush.json";
 
-class FightSessionTest : public ::testing::Test {
+class FightSessionTest : public testing::SessionTest {
  protected:
-  void SetUp() override {
-    engine::LogRing::SetEcho(false);
-    dir_ = fs::temp_directory_path() / ("tempest-session-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    engine::SetUserDataDirOverride(dir_.string());
-  }
-  void TearDown() override {
-    engine::SetUserDataDirOverride("");
-    fs::remove_all(dir_);
-    engine::LogRing::SetEcho(true);
-  }
-
-  /// One fight in a fresh headless host, as `tempest --headless --fight ...` runs it.
-  FightRunResult Fight(FightRunOptions run) {
-    engine::EngineHostOptions options;
-    options.seed = run.seed;
-    options.registerContent = RegisterGameContent;
-    engine::EngineHost host(options);
-    FightSession session(host);
-    std::string error;
-    EXPECT_TRUE(session.Open(run, error)) << error;
-    return session.Run();
-  }
+  FightSessionTest() : SessionTest("session") {}
 
   FightRunOptions Scripted() const {
     FightRunOptions run;
@@ -58,8 +37,6 @@ class FightSessionTest : public ::testing::Test {
     run.hashTicks = {600};
     return run;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(FightSessionTest, AScriptedFightGivesTheSameWorldTwiceInOneProcess) {

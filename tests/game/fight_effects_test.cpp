@@ -20,39 +20,21 @@
 #include "game/game_content.h"
 #include "game/match/character_manager.h"
 #include "game/match/fight_launcher.h"
+#include "tests/game/shipped_fight.h"
 
 namespace tempest::game {
 namespace {
 
-class FightEffects : public ::testing::Test {
+class FightEffects : public testing::ShippedFightTest {
  protected:
-  static void SetUpTestSuite() {
-    engine::EngineHostOptions options;
-    options.registerContent = RegisterGameContent;
-    host_ = new engine::EngineHost(options);
-  }
-  static void TearDownTestSuite() {
-    delete host_;
-    host_ = nullptr;
-  }
   void SetUp() override {
-    engine::LogRing::SetEcho(false);
-    FightOptions fight;
-    std::string error;
-    ASSERT_TRUE(OpenFight(fight, *host_, error)) << error;
+    ShippedFightTest::SetUp();
     Ticks(2);
     const CharacterHolder* holder = CharacterManager::instance->characterHolder.get();
     ASSERT_TRUE(holder);
     player = CharacterHolder::At(holder->players, 0);
     enemy = CharacterHolder::At(holder->enemies, 0);
     ASSERT_TRUE(player && enemy);
-  }
-  void TearDown() override {
-    engine::LogRing::SetEcho(true);
-    GameModData::gameMode = GameMode::SOLO;
-  }
-  static void Ticks(int n) {
-    for (int i = 0; i < n; ++i) host_->Tick(false);
   }
   // The effect copies showing now, by name.
   static std::vector<std::string> Showing() {
@@ -63,11 +45,9 @@ class FightEffects : public ::testing::Test {
     return names;
   }
 
-  static engine::EngineHost* host_;
   PlayerController* player = nullptr;
   PlayerController* enemy = nullptr;
 };
-engine::EngineHost* FightEffects::host_ = nullptr;
 
 TEST_F(FightEffects, TheEffectFilesPassTheContentCheck) {
   std::vector<std::string> ours;
