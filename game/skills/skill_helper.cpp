@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/camera/camera_focus.h"
@@ -12,6 +11,7 @@
 #include "game/fighter/fight_arena.h"
 #include "game/fighter/fighter_ai.h"
 #include "game/fighter/player_controller.h"
+#include "game/skills/skill_clock.h"
 #include "game/skills/skill_control_helper.h"
 #include "game/skills/skill_object_mareth.h"
 #include "game/support/listen.h"
@@ -38,19 +38,13 @@ void SkillHelper::Start() {
   }
 }
 
-void SkillHelper::RunClipOnRealTime(bool realTime) {
-  const PlayerController* caster = playerController.get();
-  if (engine::Animator* a = caster ? caster->animator.get() : nullptr)
-    a->updateMode = realTime ? engine::AnimatorUpdateMode::UnscaledTime : engine::AnimatorUpdateMode::Normal;
-}
-
 // A pause holds the caster's clip too; the freeze of its focus does not.
 void SkillHelper::OnMatchPause() {
-  if (isFocusing) RunClipOnRealTime(false);
+  if (isFocusing) RunCasterClipOnRealTime(playerController.get(), false);
 }
 
 void SkillHelper::OnMatchResume() {
-  if (isFocusing) RunClipOnRealTime(true);
+  if (isFocusing) RunCasterClipOnRealTime(playerController.get(), true);
 }
 
 engine::GameObject* SkillHelper::SpawnPoint(std::int32_t i, const char* operation) const {
@@ -105,14 +99,7 @@ void SkillHelper::SumonDustEffect() {
   summons_.Summon(*world(), dustEffect, at->transform().position(), at->transform().rotation());
 }
 
-void SkillHelper::SetTimeScale(float scale) {
-  const PlayerController* caster = playerController.get();
-  const FightArena* arena = caster ? caster->arena.get() : nullptr;
-  const GameState state = arena ? arena->state() : GameState::NullState;
-  // A paused or finished match keeps time still; a skill's clip must not set it running.
-  if (state == GameState::Paused || state == GameState::GameOver) return;
-  world()->time().timeScale = scale;
-}
+void SkillHelper::SetTimeScale(float scale) { SetSkillTimeScale(*world(), playerController.get(), scale); }
 
 void SkillHelper::SlowTimeScale() { SetTimeScale(kSlowTimeScale); }
 
@@ -129,7 +116,7 @@ void SkillHelper::Focus(bool customOffset) {
   OfferDefence(customOffset);
   caster->unShockable = true;
   SetTimeScale(0.0f);
-  RunClipOnRealTime(true);  // the clip that started the freeze plays on and ends it
+  RunCasterClipOnRealTime(caster, true);  // the clip that started the freeze plays on and ends it
   if (CameraFocus* focus = CameraFocus::Instance.get()) {
     if (customOffset)
       focus->ChangeToFocus(&caster->transform(), customFocusOffset);
@@ -158,7 +145,7 @@ void SkillHelper::OutFocus() {
   if (!isFocusing) return;
   isFocusing = false;
   SetTimeScale(1.0f);
-  RunClipOnRealTime(false);
+  RunCasterClipOnRealTime(playerController.get(), false);
   if (InputController* controls = InputController::instance.get()) controls->gameObject().SetActive(true);
   if (PlayerController* caster = playerController.get()) caster->unShockable = true;  // until the clip ends
   if (CameraFocus* focus = CameraFocus::Instance.get()) focus->ChangeToNormal();

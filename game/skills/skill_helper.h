@@ -78,8 +78,6 @@ class SkillHelper : public engine::ComponentOf<SkillHelper> {
   engine::GameObject* Summon(std::int32_t i, const char* operation);
   void Focus(bool customOffset);
   void OfferDefence(bool always);
-  /// The caster's animator on real time (through its own freeze) or on game time.
-  void RunClipOnRealTime(bool realTime);
   void OnMatchPause();
   void OnMatchResume();
   /// Sets the game's time scale unless the match holds time still (paused or over).

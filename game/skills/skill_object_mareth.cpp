@@ -104,11 +104,7 @@ void SkillObjectMareth::ChangeDirectionOfTarget(PlayerController& target) const 
 void SkillObjectMareth::OnTriggerEnter2D(engine::Collider2D& other) {
   if (PlayerController* target = EnemyOf(other)) {
     if (hasExplosionState && !isExplosing) {
-      // The touch only sets it off; the explosion's own casts deal the damage.
-      isExplosing = true;
-      ChangeToExplosion();
-      ChangeDirectionOfTarget(*target);
-      ClashBang();
+      SetOffAgainst(*target);
     } else if (isAtkWhenOnTriggerEnter) {
       AttackSound();
       ChangeDirectionOfTarget(*target);
@@ -124,13 +120,24 @@ void SkillObjectMareth::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     return;
   }
-  if (IsTouchEnemySkill(other) && hasExplosionState && !isExplosing) {
-    ChangeToExplosion();
-    // A small skill gives way alone and silently; an object without an explosion state flies on.
-    if (!isSmallSkill) {
-      other.gameObject().GetComponent<SkillObjectMareth>()->ChangeToExplosion();
-      ClashBang();
-    }
+  ClashWithEnemySkill(other);
+}
+
+void SkillObjectMareth::SetOffAgainst(PlayerController& target) {
+  // The touch only sets it off; the explosion's own casts deal the damage.
+  isExplosing = true;
+  ChangeToExplosion();
+  ChangeDirectionOfTarget(target);
+  ClashBang();
+}
+
+void SkillObjectMareth::ClashWithEnemySkill(engine::Collider2D& other) {
+  if (!IsTouchEnemySkill(other) || !hasExplosionState || isExplosing) return;
+  ChangeToExplosion();
+  // A small skill gives way alone and silently; an object without an explosion state flies on.
+  if (!isSmallSkill) {
+    other.gameObject().GetComponent<SkillObjectMareth>()->ChangeToExplosion();
+    ClashBang();
   }
 }
 
@@ -154,16 +161,13 @@ void SkillObjectMareth::ChangeToExplosion() {
 
 // --- Area casts --------------------------------------------------------------------------------
 
-template <class HitFighter>
-void SkillObjectMareth::HitEnemiesInArea(HitFighter hit) {
+const std::vector<PlayerController*>& SkillObjectMareth::EnemiesOverlapping() {
   // A fighter owns several colliders at times; the cast is one blow to it all the same.
   hitThisCast_.clear();
-  for (engine::Collider2D* c : overlaps_) {
-    PlayerController* fighter = EnemyOf(*c);
-    if (!fighter || std::find(hitThisCast_.begin(), hitThisCast_.end(), fighter) != hitThisCast_.end()) continue;
-    hitThisCast_.push_back(fighter);
-    hit(*fighter);
-  }
+  for (engine::Collider2D* c : overlaps_)
+    if (PlayerController* fighter = EnemyOf(*c); fighter && std::ranges::find(hitThisCast_, fighter) == hitThisCast_.end())
+      hitThisCast_.push_back(fighter);
+  return hitThisCast_;
 }
 
 namespace {
@@ -186,46 +190,50 @@ void OverlapsOfCircle(const engine::GameObject& o, std::vector<engine::Collider2
 }
 }  // namespace
 
-void SkillObjectMareth::CastAttackByBoxCollider(std::int32_t isStrongAtk) {
+const std::vector<PlayerController*>& SkillObjectMareth::EnemiesInBox() {
   OverlapsOfBox(gameObject(), overlaps_);
-  DamageEnemiesInArea(isStrongAtk);
+  return EnemiesOverlapping();
 }
+
+const std::vector<PlayerController*>& SkillObjectMareth::EnemiesInCircle() {
+  OverlapsOfCircle(gameObject(), overlaps_);
+  return EnemiesOverlapping();
+}
+
+void SkillObjectMareth::CastAttackByBoxCollider(std::int32_t isStrongAtk) { DamageEnemies(EnemiesInBox(), isStrongAtk); }
 
 void SkillObjectMareth::CastAttackByCircleCollider(std::int32_t isStrongAtk) {
-  OverlapsOfCircle(gameObject(), overlaps_);
-  DamageEnemiesInArea(isStrongAtk);
+  DamageEnemies(EnemiesInCircle(), isStrongAtk);
 }
 
-void SkillObjectMareth::DamageEnemiesInArea(std::int32_t isStrongAtk) {
-  HitEnemiesInArea([&](PlayerController& target) {
-    ChangeDirectionOfTarget(target);
-    SkillEffect(target.gameObject());
-    Hit(target, damage, isStrongAtk == 0 || isLightSkill);
+void SkillObjectMareth::DamageEnemies(const std::vector<PlayerController*>& targets, std::int32_t isStrongAtk) {
+  for (PlayerController* target : targets) {
+    ChangeDirectionOfTarget(*target);
+    SkillEffect(target->gameObject());
+    Hit(*target, damage, isStrongAtk == 0 || isLightSkill);
     if (!hasExplosionState) AttackSound();
-  });
+  }
 }
 
 void SkillObjectMareth::CastAttackByBoxColliderNoDamage(std::int32_t isStrongAtk) {
-  OverlapsOfBox(gameObject(), overlaps_);
-  HitEnemiesInArea([&](PlayerController& target) {
-    ChangeDirectionOfTarget(target);
-    SkillEffect(target.gameObject());
-    Hit(target, 0.0f, isStrongAtk != 1);
+  for (PlayerController* target : EnemiesInBox()) {
+    ChangeDirectionOfTarget(*target);
+    SkillEffect(target->gameObject());
+    Hit(*target, 0.0f, isStrongAtk != 1);
     if (!hasExplosionState) {
       engine::Log("Make sound sdfsd");
       AttackSound();
     }
-  });
+  }
 }
 
 void SkillObjectMareth::CastAttackByBoxColliderCenterSkill(std::int32_t isStrongAtk) {
-  OverlapsOfBox(gameObject(), overlaps_);
-  HitEnemiesInArea([&](PlayerController& target) {
-    ChangeDirectionOfTarget(target);
+  for (PlayerController* target : EnemiesInBox()) {
+    ChangeDirectionOfTarget(*target);
     ClashBang();
-    CenterExplosionEffect(target.gameObject());
-    Hit(target, damage, isStrongAtk != 1);
-  });
+    CenterExplosionEffect(target->gameObject());
+    Hit(*target, damage, isStrongAtk != 1);
+  }
 }
 
 // --- Hits, effects, sounds, removal -----------------------------------------------------------

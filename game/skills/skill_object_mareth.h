@@ -102,6 +102,12 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   /// Moves by the speeds times this frame's time, along the object's own axes.
   void Move();
   void Stop() { moveSpeedX = moveSpeedY = 0.0f; }
+  /// An enemy fighter's touch sets an object with an explosion state off (no damage; its
+  /// explosion's casts deal it).
+  void SetOffAgainst(PlayerController& target);
+  /// The other side's skill object touched: an object with an explosion state explodes, and
+  /// takes the other along with a bang unless it is a small skill.
+  void ClashWithEnemySkill(engine::Collider2D& other);
   /// Tells the target to face against the object's flight.
   void FaceAgainstFlight(PlayerController& target) const;
   /// The hit operations of the target: GetLightAttack(damage, true) or GetStrongAttack(damage).
@@ -117,6 +123,9 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
 
   /// Back to the state of a fresh copy: a pooled object is shown again for the next summon.
   virtual void Rearm();
+  /// The enemy fighters owning a collider inside the object's circle collider (its radius times
+  /// the object's scale), each once, however many colliders it owns; none without the collider.
+  const std::vector<PlayerController*>& EnemiesInCircle();
 
   engine::Ref<engine::Animator> animator;
   /// In a clash with another skill object only this one explodes.
@@ -124,11 +133,11 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   bool isExplosing = false;
 
  private:
-  // Runs `hit` once on every enemy fighter that owns one of the gathered colliders.
-  template <class HitFighter>
-  void HitEnemiesInArea(HitFighter hit);
+  // The enemy fighters owning one of the gathered colliders, each once.
+  const std::vector<PlayerController*>& EnemiesOverlapping();
+  const std::vector<PlayerController*>& EnemiesInBox();
   // The box and circle casts' blow: light unless asked strong of a strong skill.
-  void DamageEnemiesInArea(std::int32_t isStrongAtk);
+  void DamageEnemies(const std::vector<PlayerController*>& targets, std::int32_t isStrongAtk);
 
   /// Counts as facing right when turned, and left when not.
   glm::vec2 launchSpeed_{0.0f};  // the speeds it was made with
@@ -139,7 +148,7 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
 
   // Scratch of the area casts, kept so a cast allocates nothing once it has room.
   std::vector<engine::Collider2D*> overlaps_;
-  std::vector<const PlayerController*> hitThisCast_;
+  std::vector<PlayerController*> hitThisCast_;
 
   static std::vector<SkillObjectMareth*> enabled_;
 };

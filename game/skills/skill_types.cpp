@@ -1,17 +1,27 @@
 #include "game/skills/skill_types.h"
 
+#include "game/skills/auto_follow_target_skill_object.h"
+#include "game/skills/barrier_skill.h"
+#include "game/skills/gundrak_explosion.h"
 #include "game/skills/ignoreable_time_scale.h"
+#include "game/skills/jump_bigbang_skill.h"
 #include "game/skills/mini_blast.h"
 #include "game/skills/mini_skill_combo.h"
+#include "game/skills/moving_skill_helper.h"
+#include "game/skills/ormund_bigbang_ball.h"
 #include "game/skills/pierce_skill_object.h"
 #include "game/skills/skill_control_helper.h"
+#include "game/skills/skill_fast_move.h"
+#include "game/skills/skill_fast_move_helper.h"
 #include "game/skills/skill_helper.h"
 #include "game/skills/skill_loop_helper.h"
 #include "game/skills/skill_object_explosion_by_position.h"
 #include "game/skills/skill_object_mareth.h"
 #include "game/skills/skill_object_mareth_one_hit.h"
+#include "game/skills/teleport_helper.h"
 #include "game/skills/teleport_script.h"
 #include "game/skills/util_skill_helper.h"
+#include "game/skills/zorvath_death_ball.h"
 
 namespace tempest::game {
 
@@ -28,6 +38,18 @@ void RegisterSkillTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<PierceSkillObject>();
   registry.RegisterComponent<SkillObjectExplosionByPosition>();
   registry.RegisterComponent<SkillObjectMarethOneHit>();
+  // Movement skills.
+  registry.RegisterComponent<TeleportHelper>();
+  registry.RegisterComponent<MovingSkillHelper>();
+  registry.RegisterComponent<SkillFastMove>();
+  registry.RegisterComponent<SkillFastMoveHelper>();
+  // Death balls, the homing ball, the barrier and the blast spawner.
+  registry.RegisterComponent<ZorvathDeathBall>();
+  registry.RegisterComponent<OrmundBigbangBall>();
+  registry.RegisterComponent<AutoFollowTargetSkillObject>();
+  registry.RegisterComponent<JumpBigbangSkill>();
+  registry.RegisterComponent<BarrierSkill>();
+  registry.RegisterComponent<GundrakExplosion>();
 }
 
 }  // namespace tempest::game
