@@ -324,4 +324,46 @@ Image EffectArt::GroundShadow() {
   return End({80, 20}, false);
 }
 
+Image EffectArt::HomingOrb(const Color& color) {
+  Canvas& c = Begin(160, 96, {112, 48});
+  const float r = 0.17f;
+  // The wake: two thin strands winding about the flight line, fading toward the tail.
+  for (int strand = 0; strand < 2; ++strand) {
+    const float phase = strand * kPi;
+    for (int i = 0; i < 14; ++i) {
+      const float u0 = static_cast<float>(i) / 14.0f, u1 = static_cast<float>(i + 1) / 14.0f;
+      auto at = [&](float u) { return vec2(-u * 1.1f, std::sin(u * 9.0f + phase) * 0.12f * (0.3f + u)); };
+      const float fade = 1.0f - u0;
+      c.Fill(Shape::Capsule(at(u0), at(u1), 0.022f * fade + 0.004f, 0.022f * (1.0f - u1) + 0.004f),
+             Paint::Solid(WithAlpha(Hot(color, 0.5f), 0.75f * fade)), Blend::Add);
+    }
+  }
+  c.Glow(Shape::Circle({0, 0}, r), WithAlpha(color, 0.85f), 0.22f);
+  c.Fill(Shape::Circle({0, 0}, r), Paint::Radial({0.04f, 0.04f}, r, kWhite, Hot(color, 0.3f)));
+  c.Fill(Shape::Circle({0, 0}, r).Hollow(0.018f), Paint::Solid(WithAlpha(Hot(color, 0.7f), 0.9f)));
+  c.Fill(Shape::Circle({0.05f, 0.05f}, r * 0.35f), Paint::Solid(WithAlpha(kWhite, 0.9f)));
+  return End({112, 48});
+}
+
+Image EffectArt::BigbangBall(const Color& color) {
+  Canvas& c = Begin(192, 192, {96, 96});
+  engine::Random rnd(29u);
+  const float r = 0.5f;
+  c.Glow(Shape::Circle({0, 0}, r * 1.1f), WithAlpha(color, 0.6f), 0.35f);
+  // Rays bursting out past the rim, as if it can barely hold together.
+  c.Fill(Star({0, 0}, 12, r * 1.55f, r * 0.85f, 0.1f, rnd, 0.35f),
+         Paint::Radial({0, 0}, r * 1.55f, WithAlpha(Hot(color, 0.7f), 0.9f), WithAlpha(color, 0.0f)), Blend::Add);
+  c.Fill(Shape::Circle({0, 0}, r), Paint::Radial({-0.1f, 0.12f}, r * 1.2f, Hot(color, 0.8f), WithAlpha(Scale(color, 0.75f), 0.95f)));
+  // Cracks of white-hot light across the surface.
+  const Shape ball = Shape::Circle({0, 0}, r);
+  for (int i = 0; i < 6; ++i) {
+    const float a = rnd.Range(0.0f, 2.0f * kPi);
+    const vec2 p0 = Polar(a, r * 0.15f), p1 = Polar(a + rnd.Range(-0.5f, 0.5f), r * 0.95f);
+    c.FillClipped(Shape::Capsule(p0, p1, 0.02f, 0.006f), ball, Paint::Solid(WithAlpha(kWhite, 0.85f)), Blend::Add);
+  }
+  c.Glow(Shape::Circle({0, 0}, r * 0.3f), WithAlpha(kWhite, 0.95f), r * 0.4f);
+  c.Fill(Shape::Circle({0, 0}, r).Hollow(0.025f), Paint::Solid(WithAlpha(Hot(color, 0.6f), 0.85f)));
+  return End({96, 96});
+}
+
 }  // namespace tempest::game::art

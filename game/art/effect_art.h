@@ -55,6 +55,10 @@ class EffectArt {
   Image ChargeDot(const Color& color);
   /// A soft dark ellipse for under a fighter's feet.
   Image GroundShadow();
+  /// A small seeking orb trailing a spiral wake behind it (flying right).
+  Image HomingOrb(const Color& color);
+  /// A dense ball of crackling energy ringed by a burst of rays, about to go off.
+  Image BigbangBall(const Color& color);
 
  private:
   // Auras and flashes are all soft light: drawn at half size and stretched, they look the

@@ -55,6 +55,8 @@ void CharacterEffects(ImageMap& out, const CharacterLook& ch) {
   out[p + "energy_ball"] = fx.EnergyBall(c);
   out[p + "barrier"] = fx.Barrier(c);
   out[p + "charge_dot"] = fx.ChargeDot(c);
+  out[p + "homing_orb"] = fx.HomingOrb(c);
+  out[p + "bigbang_ball"] = fx.BigbangBall(c);
   for (int i = 0; i < EffectArt::kAuraFrames; ++i) out[p + "aura/" + Num(i)] = fx.AuraFlame(i, c);
   for (int i = 0; i < EffectArt::kTeleportFrames; ++i) out[p + "teleport/" + Num(i)] = fx.TeleportFlash(i, c);
 }
