@@ -1,12 +1,20 @@
-// The homing ball and its leap, and the barrier: the ball homes straight on its target at its
-// speed and flies its template's way without one; the leap aims it only when the caster faces
-// the opponent; the barrier's ray across the caster strikes each enemy it crosses once, with one
-// hit-stop for the cast.
+// The homing ball and its leap, the barrier and the blast spawner: the ball homes straight on its
+// target at its speed and flies its template's way without one; the leap aims it only when the
+// caster faces the opponent; the barrier's ray across the caster strikes each enemy it crosses
+// once, with one hit-stop for the cast; the spawner sprays blasts of its own side, every way.
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include <cmath>
+
+#include "engine/anim/anim_content.h"
+#include "engine/content/asset_cache.h"
+#include "engine/physics/physics_content.h"
+#include "engine/platform/user_paths.h"
+#include "engine/render/render_content.h"
 #include "game/fighter/character_holder.h"
+#include "game/skills/gundrak_explosion.h"
 #include "game/skills/auto_follow_target_skill_object.h"
 #include "game/skills/barrier_skill.h"
 #include "game/skills/jump_bigbang_skill.h"
@@ -150,6 +158,32 @@ TEST(BarrierSkill, ARayThatCrossesNoEnemyDoesNothing) {
   b.barrier->BarrierCastAttack(1);
   EXPECT_EQ(b.hitStops, 0);
   EXPECT_EQ(b.f.sounds->soundCount(), 0);
+}
+
+TEST(GundrakExplosion, WhileOnItSpraysBlastsOfItsOwnSideEveryIntervalTurnedWholeDegrees) {
+  SkillFight f;
+  engine::RegisterPhysicsContent(f.registry);
+  engine::RegisterRenderContent(f.registry);
+  engine::RegisterAnimContent(f.registry);
+  engine::AssetCache cache(engine::AssetsRoot(), f.registry);
+  auto* spawner = f.AddSkill({.side = type_object::ENEMY, .fields = {{"isStayWhenDissappear", true}}});
+  auto* spray = spawner->gameObject().AddComponent<GundrakExplosion>();
+  spray->blastPrefab = cache.Get<engine::Template>("templates/skills/spray_blast.json");
+  spray->spawnInterval = 0.25f;
+  f.Seconds(1.0f);
+  EXPECT_EQ(SkillObjectMareth::Enabled().size(), 1u);  // off until switched on
+  spray->isSpawningBlast = true;
+  f.Seconds(1.02f);  // blasts at 0.25, 0.5, 0.75 and 1.0
+  std::vector<const SkillObjectMareth*> blasts;
+  for (const SkillObjectMareth* s : SkillObjectMareth::Enabled())
+    if (s != spawner) blasts.push_back(s);
+  ASSERT_EQ(blasts.size(), 4u);
+  for (const SkillObjectMareth* b : blasts) {
+    EXPECT_EQ(b->skillType, type_object::ENEMY);
+    const glm::vec3 e = b->transform().localEulerAngles();
+    const float z = std::fmod(e.z + 360.0f, 360.0f);
+    EXPECT_NEAR(z, std::round(z), 1e-3f) << z;
+  }
 }
 
 }  // namespace
