@@ -1,11 +1,13 @@
 // BM_FightFrame: one tick of the whole fight, headless: both fighters, the enemy's AI, the bot
 // on the player's touch pad, the HUD and the camera. Health is made bottomless once the fight
 // has started, so the measured frames are all steady play, never the result panel.
-// BM_SkillFightFrame: the same with both fighters casting their skills without pause.
+// BM_SkillFightFrame: the same with both fighters casting their skills without pause, the enemy
+// Ormund, whose third skill holds a death ball over him and throws it.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "bench/alloc_counter.h"
 #include "engine/content/asset_cache.h"
@@ -31,7 +33,8 @@ using namespace tempest;
 // bot on the player's touch pad. `cast`, when set, is called before each tick with the tick.
 class FightUnderWay {
  public:
-  explicit FightUnderWay(benchmark::State& state) : host_(Options()) {
+  explicit FightUnderWay(benchmark::State& state, game::FightOptions fight = {})
+      : fight_(std::move(fight)), host_(Options()) {
     std::string error;
     if (!game::OpenFight(fight_, host_, error)) {
       state.SkipWithError(error.c_str());
@@ -91,9 +94,12 @@ void BM_FightFrame(benchmark::State& state) {
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Both fighters cast all the time: every half second each starts its next skill, ready or not,
-// so skill objects fly, clash and explode, effects and ghost trails live, the focus freezes.
+// so skill objects fly, clash and explode, death balls are held and thrown, effects and ghost
+// trails live, the focus freezes.
 void BM_SkillFightFrame(benchmark::State& state) {
-  FightUnderWay fight(state);
+  game::FightOptions fighters;
+  fighters.enemy = "Ormund";
+  FightUnderWay fight(state, fighters);
   if (!fight.ok()) return;
   fight.cast = [](long long tick) {
     if (tick % 30 != 0) return;

@@ -6,7 +6,14 @@
 namespace tempest::engine {
 namespace {
 
+// Each line keeps room for a usual message from the start, so a line logged in steady play
+// reuses its slot's storage instead of allocating whenever a longer one comes round.
+constexpr std::size_t kLineRoom = 96;
+
 struct Ring {
+  Ring() {
+    for (std::string& l : lines) l.reserve(kLineRoom);
+  }
   std::array<std::string, LogRing::kCapacity> lines;
   std::size_t next = 0;
   std::size_t count = 0;

@@ -6,6 +6,13 @@
 
 namespace tempest::game {
 
+// Room for a crowded ray from the start, so no cast allocates mid-fight.
+RayTargets::RayTargets() {
+  constexpr std::size_t kRoom = 16;
+  hits_.reserve(kRoom);
+  found_.reserve(kRoom);
+}
+
 const std::vector<PlayerController*>& RayTargets::Among(const PlayerController& caster,
                                                          const std::vector<engine::RaycastHit2D>& hits) {
   found_.clear();

@@ -14,6 +14,7 @@ class PlayerController;
 
 class RayTargets {
  public:
+  RayTargets();
   /// The opponents of `caster` among `hits`.
   const std::vector<PlayerController*>& Among(const PlayerController& caster,
                                               const std::vector<engine::RaycastHit2D>& hits);

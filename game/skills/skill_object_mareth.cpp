@@ -35,7 +35,12 @@ std::vector<SkillObjectMareth*> SkillObjectMareth::enabled_;
 
 SkillObjectMareth::~SkillObjectMareth() { std::erase(enabled_, this); }
 
-void SkillObjectMareth::Awake() { launchSpeed_ = {moveSpeedX, moveSpeedY}; }
+void SkillObjectMareth::Awake() {
+  launchSpeed_ = {moveSpeedX, moveSpeedY};
+  // Room for the casts of a crowded fight, made with the copy rather than at its first blow.
+  overlaps_.reserve(kCastRoom);
+  hitThisCast_.reserve(kCastRoom);
+}
 
 // A copy shown again (a pooled one, for its next summon) starts its flight over; the first
 // showing takes it as it was made.

@@ -147,6 +147,7 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   bool isExplosionSkill = false;
 
   // Scratch of the area casts, kept so a cast allocates nothing once it has room.
+  static constexpr std::size_t kCastRoom = 16;
   std::vector<engine::Collider2D*> overlaps_;
   std::vector<PlayerController*> hitThisCast_;
 
