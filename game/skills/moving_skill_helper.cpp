@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/content/content_error.h"
 #include "engine/core/world.h"
+#include "game/audio/sound_manager.h"
 #include "game/effects/effects_helper.h"
 #include "game/fighter/fight_arena.h"
 #include "game/fighter/fighter_ai.h"
@@ -76,9 +77,11 @@ void MovingSkillHelper::CastSkillAttack(std::int32_t type) {
   PlayerController* pc = playerController.get();
   if (pc) {
     SpecialEffectsHelper* fx = SpecialEffectsHelper::Instance.get();
+    SoundManager* sounds = SoundManager::Instance.get();
     const char* facing = pc->GetIntDirection() == 1 ? "left" : "right";
     for (PlayerController* enemy : targets_.Among(*pc, pc->CastView(attackLength))) {
       if (fx) fx->GenRandomSkillEffect(&enemy->gameObject());
+      if (sounds) sounds->MakeAttackSound1();  // the strike lands with the blow's thud
       enemy->ChangeDirection(facing);
       if (type == 1)
         enemy->GetStrongAttack(attackDamage);

@@ -44,8 +44,9 @@ class MovingSkillHelper : public engine::ComponentOf<MovingSkillHelper> {
   void StartMoveSkill();
   /// The run starts, in the moving state.
   void ChangeToRun();
-  /// The strike on every opponent in reach (1 strong, else light with push-back); time runs
-  /// normally again and the clip goes back to game time, whoever was hit.
+  /// The strike on every opponent in reach, each once (1 strong, else light with push-back), with
+  /// a spark and a hit sound; time runs normally again and the clip goes back to game time,
+  /// whoever was hit.
   void CastSkillAttack(std::int32_t type);
   /// The run ends; the clip goes back to game time. Also when the fighter is knocked down (the
   /// knock-down sets time running normally).
