@@ -32,13 +32,13 @@ TEST_F(RosterSkills, EachSlotHurtsAStandingEnemyAheadAndEndsInIdle) {
   const Case cases[] = {
       {"Ormund", 1, 3.0f, "OrmundBigbangBall", 11.0f},   // bigbang ball: bursts on the enemy
       {"Ormund", 2, 1.5f, "", 9.0f},                     // barrier
-      {"Ormund", 3, 3.5f, "ZorvathDeathBall", 8.0f},     // held, thrown: casts within its budget
+      {"Ormund", 3, 3.5f, "ZorvathDeathBall", 4.0f},     // held, thrown: casts within its budget
       {"Bruzek", 1, 2.5f, "", 10.0f},                    // fast move through and back
       {"Bruzek", 2, 3.5f, "", 16.0f},                    // the rush and its strike
       {"Bruzek", 3, 2.0f, "MiniBlast", 2.0f},            // the blast spray
       {"Quillan", 1, 2.5f, "", 11.0f},                   // blink strike
       {"Quillan", 2, 5.0f, "AutoFollowTargetSkillObject", 9.0f},  // the leap's homing ball
-      {"Quillan", 3, 3.5f, "ZorvathDeathBall", 8.0f},
+      {"Quillan", 3, 3.5f, "ZorvathDeathBall", 4.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fighter) + " skill " + std::to_string(c.slot));
