@@ -24,7 +24,7 @@
 namespace tempest::game::testing {
 namespace {
 
-SkillSetup HomingBall(glm::vec2 at) {
+SkillSetup HomingBallSetup(glm::vec2 at) {
   return {.type = "AutoFollowTargetSkillObject",
           .at = at,
           .fields = {{"moveSpeed", 4}, {"moveSpeedX", 2}, {"isStayWhenDissappear", true}},
@@ -35,7 +35,7 @@ TEST(HomingBall, ItHomesStraightOnItsTargetAtItsSpeedAndLandsOnIt) {
   SkillFight f;
   engine::GameObject* mark = f.world.CreateObject("Mark");
   mark->transform().SetPosition({3.0f, 5.0f, 0.0f});
-  auto* ball = f.AddSkill<AutoFollowTargetSkillObject>(HomingBall({0.0f, 1.0f}));
+  auto* ball = f.AddSkill<AutoFollowTargetSkillObject>(HomingBallSetup({0.0f, 1.0f}));
   ball->target = mark;
   f.Seconds(0.5f);  // two units along the five-unit line toward the mark
   const glm::vec3 at = ball->transform().position();
@@ -51,14 +51,14 @@ TEST(HomingBall, ItHomesStraightOnItsTargetAtItsSpeedAndLandsOnIt) {
 
 TEST(HomingBall, WithoutATargetItFliesItsTemplateSpeedsAndWhileExplodingItStands) {
   SkillFight f;
-  auto* ball = f.AddSkill<AutoFollowTargetSkillObject>(HomingBall({0.0f, 1.0f}));
+  auto* ball = f.AddSkill<AutoFollowTargetSkillObject>(HomingBallSetup({0.0f, 1.0f}));
   engine::GameObject* mark = f.world.CreateObject("Mark");
   ball->target = mark;
   f.world.Destroy(mark);  // its target gone
   f.Seconds(0.5f);
   EXPECT_NEAR(ball->transform().position().x, 1.0f, 0.05f);
 
-  auto* other = f.AddSkill<AutoFollowTargetSkillObject>(HomingBall({-3.0f, 1.0f}));
+  auto* other = f.AddSkill<AutoFollowTargetSkillObject>(HomingBallSetup({-3.0f, 1.0f}));
   other->target = f.world.CreateObject("Mark2");
   other->hasExplosionState = true;
   other->ChangeToExplosion();
@@ -67,8 +67,8 @@ TEST(HomingBall, WithoutATargetItFliesItsTemplateSpeedsAndWhileExplodingItStands
 }
 
 // The caster at 0 facing `faceRight`; the opponent at `enemyX` on the fight's roster.
-struct Leap {
-  Leap(bool faceRight, std::optional<float> enemyX) {
+struct LeapCast {
+  LeapCast(bool faceRight, std::optional<float> enemyX) {
     auto match = std::make_unique<engine::GameObject>("Match");
     arena = match->AddComponent<TestArena>();
     auto* holder = match->AddComponent<CharacterHolder>();
@@ -97,13 +97,13 @@ TEST(JumpBigbang, TheCasterFacesTheEnemyOnlyWhenTheEnemyStandsOnTheSideItFaces) 
                         {true, std::nullopt, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.faceRight << " " << c.enemyX.value_or(0.0f));
-    Leap l(c.faceRight, c.enemyX);
+    LeapCast l(c.faceRight, c.enemyX);
     EXPECT_EQ(l.leap->IsFaceEnemy(), c.faces);
   }
 }
 
 TEST(JumpBigbang, TheLeapPushesTheCasterUp) {
-  Leap l(true, 3.0f);
+  LeapCast l(true, 3.0f);
   l.leap->jumpForce = 600.0f;  // one step's force on the fixture's body of mass 1: 10 units a second up
   l.leap->JumpSkill();
   l.f.Seconds(0.25f);
@@ -111,8 +111,8 @@ TEST(JumpBigbang, TheLeapPushesTheCasterUp) {
 }
 
 // The caster at 0 facing right with a 4-unit barrier: the ray runs from -2 to 2.
-struct Barrier {
-  Barrier() {
+struct BarrierCast {
+  BarrierCast() {
     caster = f.AddFighter(type_object::PLAYER, 0.0f);
     barrier = caster->gameObject().AddComponent<BarrierSkill>();
     barrier->rayLength = 4.0f;
@@ -126,7 +126,7 @@ struct Barrier {
 };
 
 TEST(BarrierSkill, TheRayAcrossTheCasterStrikesEachEnemyItCrossesOnceWithOneHitStop) {
-  Barrier b;
+  BarrierCast b;
   TargetFighter* ahead = b.f.AddFighter(type_object::ENEMY, 1.5f, true);
   TargetFighter* behind = b.f.AddFighter(type_object::ENEMY, -1.5f, false);
   TargetFighter* far = b.f.AddFighter(type_object::ENEMY, 3.0f);
@@ -152,7 +152,7 @@ TEST(BarrierSkill, TheRayAcrossTheCasterStrikesEachEnemyItCrossesOnceWithOneHitS
 }
 
 TEST(BarrierSkill, ARayThatCrossesNoEnemyDoesNothing) {
-  Barrier b;
+  BarrierCast b;
   b.f.AddFighter(type_object::ENEMY, 4.0f);
   b.f.Settle();
   b.barrier->BarrierCastAttack(1);

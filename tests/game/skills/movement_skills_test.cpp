@@ -11,7 +11,7 @@
 namespace tempest::game::testing {
 namespace {
 
-class Movement : public FightTest {
+class MovementSkill : public FightTest {
  protected:
   // A point at x, as a child of nothing (a child of the fighter would move with it).
   engine::GameObject* Point(float x, float y = 0.0f) {
@@ -21,7 +21,7 @@ class Movement : public FightTest {
   }
 };
 
-TEST_F(Movement, TeleportHelperBlinksToItsPointsWithinTheStageAndBackToWhereItFirstStood) {
+TEST_F(MovementSkill, TeleportHelperBlinksToItsPointsWithinTheStageAndBackToWhereItFirstStood) {
   AddArena(-5.0f, 5.0f);
   PlayerController* p = AddPlayer(-1.0f);
   auto* blink = p->gameObject().AddComponent<TeleportHelper>();
@@ -42,7 +42,7 @@ TEST_F(Movement, TeleportHelperBlinksToItsPointsWithinTheStageAndBackToWhereItFi
   EXPECT_FLOAT_EQ(X(*p), -1.0f);
 }
 
-TEST_F(Movement, SkillFastMoveRunsAheadOnGameTimeAndComesBackWhenTheAttackFinishes) {
+TEST_F(MovementSkill, SkillFastMoveRunsAheadOnGameTimeAndComesBackWhenTheAttackFinishes) {
   AddArena();
   PlayerController* p = AddPlayer(0.0f, false);
   auto* move = p->gameObject().AddComponent<SkillFastMove>();
@@ -62,7 +62,7 @@ TEST_F(Movement, SkillFastMoveRunsAheadOnGameTimeAndComesBackWhenTheAttackFinish
   EXPECT_FLOAT_EQ(X(*p), start.x);
 }
 
-TEST_F(Movement, SkillFastMoveHelperSparksAndSoundsOnEachEnemyOnItsRayWithoutDamage) {
+TEST_F(MovementSkill, SkillFastMoveHelperSparksAndSoundsOnEachEnemyOnItsRayWithoutDamage) {
   AddArena();
   auto* sounds = world.CreateObject("Sounds")->AddComponent<SoundManager>();
   PlayerController* p = AddPlayer(0.0f);

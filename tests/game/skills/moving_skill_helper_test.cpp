@@ -16,9 +16,9 @@ namespace {
 using engine::AnimatorUpdateMode;
 
 // A brain that sees its fighter at the edge when told to.
-class EdgeBrain : public engine::ComponentOf<EdgeBrain, FighterAI> {
+class EdgeSeeingBrain : public engine::ComponentOf<EdgeSeeingBrain, FighterAI> {
  public:
-  static constexpr const char* kTypeName = "EdgeBrain";
+  static constexpr const char* kTypeName = "EdgeSeeingBrain";
   void Activate() override {}
   void SetDefendReflex(bool) override {}
   void DefendSpecialSkill() override {}
@@ -26,12 +26,12 @@ class EdgeBrain : public engine::ComponentOf<EdgeBrain, FighterAI> {
   bool atEdge = false;
 };
 
-class Rush : public FightTest {
+class RushingSkill : public FightTest {
  protected:
   // The rusher at x facing right, its rush a 4 units a second run of at most a second.
   MovingSkillHelper& Rusher(float x, bool withBrain = false) {
     rusher = AddPlayer(x);
-    if (withBrain) rusher->aiController = brain = rusher->gameObject().AddComponent<EdgeBrain>();
+    if (withBrain) rusher->aiController = brain = rusher->gameObject().AddComponent<EdgeSeeingBrain>();
     auto* h = rusher->gameObject().AddComponent<MovingSkillHelper>();
     h->movingState = "FastMove";
     h->finishState = "Attack3";
@@ -51,7 +51,7 @@ class Rush : public FightTest {
   float TimeScale() { return world.time().timeScale; }
 
   PlayerController* rusher = nullptr;
-  EdgeBrain* brain = nullptr;
+  EdgeSeeingBrain* brain = nullptr;
 };
 
 struct ScaleCase {
@@ -61,7 +61,7 @@ struct ScaleCase {
   float covered;                     // in half a real second
 };
 
-class RushOnAnyScale : public Rush, public ::testing::WithParamInterface<ScaleCase> {};
+class RushOnAnyScale : public RushingSkill, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(RushOnAnyScale, TheRunCoversItsSpeedInRealSecondsWhateverScaleGameTimeRunsAt) {
   const ScaleCase& c = GetParam();
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, RushOnAnyScale,
                                            ScaleCase{"APauseHoldsTheRunStill", 0.25f, 0.0f, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Rush, AnOpponentInReachTurnsTheRunIntoTheStrikeWhichHurtsItOnceAndEndsTheSlowMotion) {
+TEST_F(RushingSkill, AnOpponentInReachTurnsTheRunIntoTheStrikeWhichHurtsItOnceAndEndsTheSlowMotion) {
   AddArena();
   MovingSkillHelper& h = Rusher(0.0f);
   PlayerController* enemy = AddEnemy(1.2f);
@@ -111,7 +111,7 @@ TEST_F(Rush, AnOpponentInReachTurnsTheRunIntoTheStrikeWhichHurtsItOnceAndEndsThe
   EXPECT_FALSE(h.isRushing());
 }
 
-class RushToTheEdge : public Rush, public ::testing::WithParamInterface<bool> {};
+class RushToTheEdge : public RushingSkill, public ::testing::WithParamInterface<bool> {};
 
 // The stage runs from -8 to 2: without a brain the run stops at that bound; with one, where the
 // brain sees the edge.
@@ -132,7 +132,7 @@ TEST_P(RushToTheEdge, TheStageEdgeEndsTheRunAtOnceWithoutSlowingDown) {
 INSTANTIATE_TEST_SUITE_P(Edges, RushToTheEdge, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "TheBrainSeesIt" : "TheStageBoundWithoutABrain"; });
 
-TEST_F(Rush, TheTimeLimitEndsTheRunInRealSeconds) {
+TEST_F(RushingSkill, TheTimeLimitEndsTheRunInRealSeconds) {
   AddArena();
   MovingSkillHelper& h = Rusher(-6.0f);
   Settle();
@@ -145,7 +145,7 @@ TEST_F(Rush, TheTimeLimitEndsTheRunInRealSeconds) {
   EXPECT_NEAR(X(*rusher), -2.0f, 0.1f);
 }
 
-TEST_F(Rush, AKnockDownEndsTheRunAndTheClipFallsOnGameTime) {
+TEST_F(RushingSkill, AKnockDownEndsTheRunAndTheClipFallsOnGameTime) {
   AddArena();
   MovingSkillHelper& h = Rusher(-6.0f);
   Settle();
@@ -157,7 +157,7 @@ TEST_F(Rush, AKnockDownEndsTheRunAndTheClipFallsOnGameTime) {
   EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
 }
 
-TEST_F(Rush, APauseHoldsTheRushingClipAndTheStopPutsItBackOnGameTime) {
+TEST_F(RushingSkill, APauseHoldsTheRushingClipAndTheStopPutsItBackOnGameTime) {
   TestArena* arena = AddArena();
   MovingSkillHelper& h = Rusher(-6.0f);
   Settle();
@@ -174,7 +174,7 @@ TEST_F(Rush, APauseHoldsTheRushingClipAndTheStopPutsItBackOnGameTime) {
   EXPECT_EQ(ClipClock(), AnimatorUpdateMode::Normal);  // a rush that has ended stays on game time
 }
 
-TEST_F(Rush, TheContentCheckRefusesASlowMotionThatWouldStopTime) {
+TEST_F(RushingSkill, TheContentCheckRefusesASlowMotionThatWouldStopTime) {
   for (float slow : {0.0f, -0.5f, 0.3f}) {
     SCOPED_TRACE(slow);
     MovingSkillHelper h;
