@@ -34,9 +34,6 @@ class ZorvathDeathBall : public engine::ComponentOf<ZorvathDeathBall, SkillObjec
   /// Only a ball with an explosion effect hurts by contact; the others hurt through their casts.
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-  /// Light-hit damage dealt so far.
-  float damageDealt() const { return currDamage; }
-
   /// Flies, casts every attackInterval once thrown, and ends kSecondsAfterThrow after the throw.
   void Update() override;
   void VisitFields(engine::FieldVisitor& v) override;
