@@ -106,10 +106,12 @@ void KelmoSkillObject::Update() {
 
 void KelmoSkillObject::Struggle(float dt) {
   KelmoSkillObject& other = *rival();
-  currentSize += (currentStrugglePower() - other.currentStrugglePower()) * struggleSpeedParameter * dt;
+  const float change = (currentStrugglePower() - other.currentStrugglePower()) * struggleSpeedParameter * dt;
+  currentSize += change;
   lockedFor_ += dt;
   LayOut();
-  if (currentSize <= kLostLength) {
+  // Only the beam pushed back loses: two beams that lock while still short are not both over.
+  if (change < 0.0f && currentSize <= kLostLength) {
     other.Release();  // the winner grows on from where it stands
     Remove();
   } else if (speed > 0.0f && lockedFor_ > maxSize / speed) {

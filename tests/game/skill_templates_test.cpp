@@ -10,6 +10,8 @@
 #include "game/data/game_mod_data.h"
 #include "game/fighter/player_controller.h"
 #include "game/game_content.h"
+#include "game/effects/effect_pool.h"
+#include "game/skills/kelmo_skill_object.h"
 #include "game/skills/skill_object_mareth.h"
 
 namespace tempest::game {
@@ -55,6 +57,47 @@ TEST(SkillTemplates, EachKindHurtsTheSparringPartnerAndRemovesItself) {
     EXPECT_LE(sparring->health->value, before - c.damage);
     EXPECT_FALSE(alive);
   }
+}
+
+}  // namespace
+}  // namespace tempest::game
+
+namespace tempest::game {
+namespace {
+
+TEST(SkillTemplates, TwoShippedBeamsOfEitherSideLockAndTheStrongerGrowsOn) {
+  engine::LogRing::SetEcho(false);
+  GameModData::gameMode = GameMode::SOLO;
+  engine::EngineHostOptions options;
+  options.registerContent = RegisterGameContent;
+  engine::EngineHost host(options);
+  host.LoadScene("sandbox");
+  for (int i = 0; i < 5; ++i) host.Tick(false);
+  engine::World& world = host.world();
+  engine::TemplateRef ref(engine::AssetCache::Shared().Get<engine::Template>("templates/skills/beam.json"));
+  EffectPool pool1, pool2;
+  pool1.Reserve(world, ref);
+  pool2.Reserve(world, ref);
+  host.Tick(false);
+  auto beamAt = [&](float x, bool faceRight, type_object side) {
+    const glm::quat turn = glm::angleAxis(glm::radians(faceRight ? 0.0f : 180.0f), glm::vec3(0, 1, 0));
+    engine::GameObject* made = (faceRight ? pool1 : pool2).Summon(world, ref, {x, 1.1f, 0.0f}, turn);
+    auto* beam = made->GetComponent<KelmoSkillObject>();
+    beam->skillType = side;
+    return beam;
+  };
+  KelmoSkillObject* mine = beamAt(-4.0f, true, type_object::PLAYER);
+  KelmoSkillObject* theirs = beamAt(4.0f, false, type_object::ENEMY);
+  mine->strugglePower += 1.0f;
+  engine::Ref<engine::GameObject> loser(&theirs->gameObject());
+  bool locked = false;
+  for (int i = 0; i < 120 && loser->activeInHierarchy(); ++i) {
+    host.Tick(false);
+    locked = locked || mine->isLocked();
+  }
+  EXPECT_TRUE(locked);
+  EXPECT_FALSE(loser->activeInHierarchy());
+  EXPECT_TRUE(mine->gameObject().activeInHierarchy());
 }
 
 }  // namespace

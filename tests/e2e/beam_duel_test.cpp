@@ -1,0 +1,73 @@
+// Two Semriks cast their beams on the same tick in a headless fight, the player's side tapping
+// attack through the lock: the trace shows both beams growing, the lock, the enemy's beam
+// shrinking to its end while the player's grows on to the enemy, and the same scripts give the
+// same world twice.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/run_program.h"
+
+namespace tempest {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kScripts = TEMPEST_SOURCE_DIR "/tests/e2e/scripts/";
+
+e2e::ProgramResult Duel(const fs::path& trace) {
+  return e2e::RunProgram({"--headless", "--fight", "semrik", "semrik", "--seed", "3", "--no-record", "--script",
+                          kScripts + "beam_duel.json", "--enemy-script", kScripts + "beam_duel_enemy.json", "--trace",
+                          trace.string(), "--hash"});
+}
+
+// The beam of `side` in a traced tick, or null.
+const json* Beam(const json& tick, const char* side) {
+  for (const json& s : tick["skills"])
+    if (s["type"] == "KelmoSkillObject" && s["side"] == side) return &s;
+  return nullptr;
+}
+
+TEST(BeamDuel, BothBeamsLockTheTappedOneWinsAndGrowsOnAndTheFightReplaysTheSame) {
+  const fs::path dir = fs::temp_directory_path() / ("tempest-e2e-beams-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const e2e::ProgramResult first = Duel(dir / "first.jsonl");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+
+  enum Stage { BOTH_GROWING, LOCKED, ENEMY_SHRINKING, ENEMY_GONE, PLAYER_GROWING_ON };
+  int stage = BOTH_GROWING;
+  bool sawBoth = false;
+  float lastEnemySize = 0.0f, lastPlayerSize = 0.0f;
+  std::ifstream in(dir / "first.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const json tick = json::parse(line);
+    const json* mine = Beam(tick, "PLAYER");
+    const json* theirs = Beam(tick, "ENEMY");
+    sawBoth = sawBoth || (mine && theirs && !(*mine)["locked"].get<bool>());
+    if (stage == BOTH_GROWING && mine && theirs && (*mine)["locked"] && (*theirs)["locked"]) stage = LOCKED;
+    if (stage == LOCKED && theirs && (*theirs)["size"].get<float>() < lastEnemySize) stage = ENEMY_SHRINKING;
+    if (stage == ENEMY_SHRINKING && mine && !theirs) stage = ENEMY_GONE;
+    if (stage == ENEMY_GONE && mine && !(*mine)["locked"] && (*mine)["size"].get<float>() > lastPlayerSize + 0.1f)
+      stage = PLAYER_GROWING_ON;
+    if (theirs) lastEnemySize = (*theirs)["size"].get<float>();
+    if (mine && stage != ENEMY_GONE) lastPlayerSize = (*mine)["size"].get<float>();
+  }
+  EXPECT_TRUE(sawBoth);
+  EXPECT_EQ(stage, PLAYER_GROWING_ON);
+
+  const e2e::ProgramResult again = Duel(dir / "again.jsonl");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  const auto hash = [](const std::string& out) { return out.substr(out.find("{\"tick\"")); };
+  EXPECT_EQ(hash(again.output), hash(first.output));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tempest
