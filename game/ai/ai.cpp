@@ -61,7 +61,6 @@ void AI::Start() {
   }
   skills = self->skillStatus;
   faceRight = self->GetIntDirection() == 1;
-  TapInStruggle(engine::Time().deltaTime);
   firstTimeInState = true;
   LoadAIParameters();
 }
@@ -98,6 +97,7 @@ void AI::Update() {
   if (!enemy)
     if (FindTarget* f = findTargetScript.get()) enemy = f->UpdateTargetEnemy();
   faceRight = self->GetIntDirection() == 1;
+  TapInStruggle(engine::Time().deltaTime);
   // Without a target (before the spawn, after it is destroyed) there is nothing to fight.
   if (!enemy) return;
   switch (current_behaviour) {

@@ -5,6 +5,7 @@
 
 #include "engine/content/content_error.h"
 #include "game/skills/kelmo_skill_object.h"
+#include "game/skills/laser_skill.h"
 #include "game/skills/skill_control_helper.h"
 #include "game/skills/skill_object_kelmo.h"
 #include "game/skills/skill_struggle_detector.h"
@@ -119,6 +120,29 @@ TEST_F(BeamTest, TapsDuringTheLockPushAnEvenStruggleAndAreCapped) {
   EXPECT_FLOAT_EQ(mine->currentStrugglePower(), 5.0f);  // and taps count only during one
 }
 
+TEST_F(BeamTest, TheCastersPressesWhileCastingReachItsLockedBeam) {
+  TargetFighter* caster = AddFighter(type_object::PLAYER, -6.0f);
+  auto* control = caster->gameObject().AddComponent<SkillControlHelper>();
+  Settle();
+  auto [mine, theirs] = Duel(5.0f, 5.0f);
+  control->SetSkillObjToControl(mine);
+  caster->currentState = State::SKILL;
+  caster->UseSkill(1);  // its own skill cools down: the press is a tap
+  caster->PressAttack();
+  EXPECT_FLOAT_EQ(mine->currentStrugglePower(), 5.0f + 2.0f * mine->strugglePowerPerTap);
+  EXPECT_EQ(caster->currentState, State::SKILL);
+}
+
+TEST_F(BeamTest, AStruggleModeWithoutAnOpponentGrowsOn) {
+  KelmoSkillObject* beam = AddBeam({});
+  Frames(1);
+  beam->ChangeToStruggleMode();  // before any detector has set an opponent
+  const float size = beam->currentSize;
+  Frames(10);
+  EXPECT_FALSE(beam->isInStruggleMode);
+  EXPECT_NEAR(beam->currentSize - size, 1.0f, 0.05f);
+}
+
 TEST_F(BeamTest, AStalemateLongerThanAWholeBeamEndsBoth) {
   auto [mine, theirs] = Duel(5.0f, 5.0f);
   engine::Ref<engine::GameObject> a(&mine->gameObject()), b(&theirs->gameObject());
@@ -176,6 +200,34 @@ TEST_F(BeamTest, PiecesHitEachFighterOncePerCastUpToTheCapAndStrikeOnlyAsTheBeam
   Seconds(0.2f);
   again->Remove();
   EXPECT_TRUE(target->blows.starts_with("light 2, light 2, strong 2")) << target->blows;
+}
+
+TEST_F(BeamTest, AOneHitHeadEndsTheBeamOnTouchingTheEnemyWithTheTouchingPiecesBlowFirst) {
+  TargetFighter* target = AddFighter(type_object::ENEMY, 2.5f, false);
+  Settle();
+  KelmoSkillObject* beam = AddBeam({});
+  beam->kelmoEnd->GetComponent<SkillObjectKelmo>()->isOneHitSkill = true;
+  engine::Ref<engine::GameObject> alive(&beam->gameObject());
+  ASSERT_TRUE(Until([&] { return !alive; }));
+  // The head's strong blow knocks the target down; the final blows of the pieces follow in
+  // the same frame (the head's own among them).
+  EXPECT_TRUE(target->blows.starts_with("strong 2")) << target->blows;
+  EXPECT_EQ(target->blows.find("light"), std::string::npos) << target->blows;
+}
+
+TEST_F(BeamTest, ALaserHitsEachFighterItPassesOncePerCastAndOnlyWhenItHitsOnContact) {
+  for (const bool hitsOnContact : {true, false}) {
+    SCOPED_TRACE(hitsOnContact);
+    SkillFight fight;
+    TargetFighter* target = fight.AddFighter(type_object::ENEMY, 2.0f, false);
+    target->gameObject().AddComponent<engine::BoxCollider2D>(glm::vec2(0.6f, 0.6f), glm::vec2(0.0f, 1.0f));
+    fight.Settle();
+    SkillSetup laser{.type = "LaserSkill", .at = {-2.0f, 1.0f}};
+    laser.fields = {{"damage", 6.0}, {"moveSpeedX", 8.0}, {"isLightSkill", true}, {"isAtkWhenOnTriggerEnter", hitsOnContact}};
+    fight.AddSkill(laser);
+    fight.Seconds(1.0f);  // through the target and on
+    EXPECT_EQ(target->blows, hitsOnContact ? "light 6" : "");
+  }
 }
 
 TEST_F(BeamTest, AMiddlePieceWithoutWidthIsRefusedAtLoad) {
