@@ -19,16 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kScripts = TEMPEST_SOURCE_DIR "/tests/e2e/scripts/";
+const std::string kDuelScripts = TEMPEST_SOURCE_DIR "/tests/e2e/scripts/";
 
-e2e::ProgramResult Duel(const fs::path& trace) {
+e2e::ProgramResult BeamDuelRun(const fs::path& trace) {
   return e2e::RunProgram({"--headless", "--fight", "semrik", "semrik", "--seed", "3", "--no-record", "--script",
-                          kScripts + "beam_duel.json", "--enemy-script", kScripts + "beam_duel_enemy.json", "--trace",
+                          kDuelScripts + "beam_duel.json", "--enemy-script", kDuelScripts + "beam_duel_enemy.json", "--trace",
                           trace.string(), "--hash"});
 }
 
 // The beam of `side` in a traced tick, or null.
-const json* Beam(const json& tick, const char* side) {
+const json* BeamOf(const json& tick, const char* side) {
   for (const json& s : tick["skills"])
     if (s["type"] == "KelmoSkillObject" && s["side"] == side) return &s;
   return nullptr;
@@ -38,7 +38,7 @@ TEST(BeamDuel, BothBeamsLockTheTappedOneWinsAndGrowsOnAndTheFightReplaysTheSame)
   const fs::path dir = fs::temp_directory_path() / ("tempest-e2e-beams-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  const e2e::ProgramResult first = Duel(dir / "first.jsonl");
+  const e2e::ProgramResult first = BeamDuelRun(dir / "first.jsonl");
   ASSERT_EQ(first.exitCode, 0) << first.output;
 
   enum Stage { BOTH_GROWING, LOCKED, ENEMY_SHRINKING, ENEMY_GONE, PLAYER_GROWING_ON };
@@ -48,8 +48,8 @@ TEST(BeamDuel, BothBeamsLockTheTappedOneWinsAndGrowsOnAndTheFightReplaysTheSame)
   std::ifstream in(dir / "first.jsonl");
   for (std::string line; std::getline(in, line);) {
     const json tick = json::parse(line);
-    const json* mine = Beam(tick, "PLAYER");
-    const json* theirs = Beam(tick, "ENEMY");
+    const json* mine = BeamOf(tick, "PLAYER");
+    const json* theirs = BeamOf(tick, "ENEMY");
     sawBoth = sawBoth || (mine && theirs && !(*mine)["locked"].get<bool>());
     if (stage == BOTH_GROWING && mine && theirs && (*mine)["locked"] && (*theirs)["locked"]) stage = LOCKED;
     if (stage == LOCKED && theirs && (*theirs)["size"].get<float>() < lastEnemySize) stage = ENEMY_SHRINKING;
@@ -62,7 +62,7 @@ TEST(BeamDuel, BothBeamsLockTheTappedOneWinsAndGrowsOnAndTheFightReplaysTheSame)
   EXPECT_TRUE(sawBoth);
   EXPECT_EQ(stage, PLAYER_GROWING_ON);
 
-  const e2e::ProgramResult again = Duel(dir / "again.jsonl");
+  const e2e::ProgramResult again = BeamDuelRun(dir / "again.jsonl");
   ASSERT_EQ(again.exitCode, 0) << again.output;
   const auto hash = [](const std::string& out) { return out.substr(out.find("{\"tick\"")); };
   EXPECT_EQ(hash(again.output), hash(first.output));
