@@ -1,7 +1,8 @@
 #pragma once
-// BeamClash: what a player sees and feels of a beam lock: the camera holds the clash point in
-// the picture, the beam's head jitters there and throws sparks, and the lock's start shakes the
-// camera with a bang. Both locked beams spark; the player's side makes the shared bang.
+// BeamClash: what a player sees and feels of a beam lock at the clash point.
+// The camera holds the clash in the picture, the beam's head jitters there and throws sparks,
+// and the lock's start shakes the camera with a bang. Both locked beams spark; the player's side
+// makes the shared bang.
 #include "engine/content/field_visitor.h"
 #include "engine/content/named_ref.h"
 #include "engine/core/random.h"

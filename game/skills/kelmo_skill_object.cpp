@@ -82,6 +82,12 @@ void KelmoSkillObject::OnCasterTap() {
   if (isLocked()) tapBonus_ = std::min(tapBonus_ + strugglePowerPerTap, maxStruggleTapBonus);
 }
 
+KelmoSkillObject* KelmoSkillObject::Above(const engine::Transform& part) {
+  for (engine::Transform* t = part.parent(); t; t = t->parent())
+    if (auto* beam = t->gameObject().GetComponent<KelmoSkillObject>()) return beam;
+  return nullptr;
+}
+
 glm::vec3 KelmoSkillObject::HeadPosition() const {
   if (const engine::GameObject* head = kelmoEnd.get()) return head->transform().position();
   const engine::GameObject* origin = origionPosition.get();

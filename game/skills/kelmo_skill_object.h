@@ -1,9 +1,9 @@
 #pragma once
-// KelmoSkillObject: a beam. It stays where it was summoned and grows along its own x axis from
-// the caster's hands to maxSize, its three pieces (start, stretched middle, head) hitting what
-// stands inside it; locked against the other side's beam it pushes by strugglePower, so the
-// weaker one shrinks away and the stronger grows on. Whenever it ends in play, each piece lands
-// a final strong blow.
+// KelmoSkillObject: a beam that grows from the caster's hands to maxSize and, meeting the other
+// side's beam, locks with it in a struggle that the stronger wins.
+// It stays where it was summoned; its three pieces (start, stretched middle, head) hit what
+// stands inside it, and whenever it ends in play each lands a final strong blow. Locked, it
+// pushes by strugglePower and its caster's taps: the weaker beam shrinks away, the other grows on.
 #include <cstdint>
 
 #include "game/skills/skill_object_mareth.h"
@@ -62,6 +62,8 @@ class KelmoSkillObject : public engine::ComponentOf<KelmoSkillObject, SkillObjec
   float currentStrugglePower() const { return strugglePower + tapBonus_; }
   /// The head's world position: where a lock's beams meet.
   glm::vec3 HeadPosition() const;
+  /// The nearest beam among the ancestors of `part` (its detector, its meter), or null.
+  static KelmoSkillObject* Above(const engine::Transform& part);
 
   /// The struggle's mode switches. Animation events.
   void ChangeToStruggleMode() { isInStruggleMode = true; }

@@ -1,7 +1,7 @@
 #pragma once
-// LaserSkill: a ray that flies through its target: each enemy fighter it touches takes one hit
-// (light or strong) and a hit effect, once per cast however many colliders it owns, and the ray
-// flies on. It neither bursts nor clashes with other skill objects.
+// LaserSkill: a ray that flies through the enemy fighters it touches, hitting each once.
+// Each takes one hit (light or strong) and a hit effect per cast however many colliders it owns;
+// the ray neither bursts nor clashes with other skill objects.
 #include <vector>
 
 #include "game/skills/skill_object_mareth.h"

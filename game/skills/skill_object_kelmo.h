@@ -1,8 +1,8 @@
 #pragma once
-// SkillObjectKelmo: one of a beam's three pieces (start, middle, head). Every delayCastAtkTime
-// it hits each enemy fighter inside its box with a light blow, counted against the beam's
-// shared MAX_DAMAGE; a one-hit piece ends the whole beam on touching an enemy. It follows its
-// beam and never moves by itself.
+// SkillObjectKelmo: one of a beam's three pieces (start, middle, head), hitting what stands in it.
+// Every delayCastAtkTime it lands a light blow on each enemy fighter inside its box, counted
+// against the beam's shared MAX_DAMAGE; a one-hit piece ends the whole beam on touching an
+// enemy. It follows its beam and never moves by itself.
 #include <cstdint>
 
 #include "game/skills/skill_object_mareth.h"

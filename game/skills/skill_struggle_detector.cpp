@@ -7,8 +7,7 @@ namespace tempest::game {
 
 void SkillStruggleDetector::Awake() {
   // On the head, which the beam moves to its tip; the beam is the root above it.
-  for (engine::Transform* t = transform().parent(); t && !kelmoSkillObject; t = t->parent())
-    kelmoSkillObject = t->gameObject().GetComponent<KelmoSkillObject>();
+  kelmoSkillObject = KelmoSkillObject::Above(transform());
 }
 
 void SkillStruggleDetector::OnTriggerEnter2D(engine::Collider2D& other) {

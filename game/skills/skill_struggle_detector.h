@@ -1,6 +1,6 @@
 #pragma once
-// SkillStruggleDetector: the trigger at a beam's head that meets the other side's beam and
-// locks the two into a struggle. It belongs to the nearest beam among its ancestors.
+// SkillStruggleDetector: the trigger at a beam's head that locks it with the other side's beam.
+// It belongs to the nearest beam among its ancestors.
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
 

@@ -8,8 +8,7 @@
 namespace tempest::game {
 
 void StruggleMeter::Awake() {
-  for (engine::Transform* t = transform().parent(); t && !beam_; t = t->parent())
-    beam_ = t->gameObject().GetComponent<KelmoSkillObject>();
+  beam_ = KelmoSkillObject::Above(transform());
   if (const engine::GameObject* fill = ownFill.get()) fillScale_ = fill->transform().localScale();
   Show(false);
 }

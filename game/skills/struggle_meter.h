@@ -1,8 +1,8 @@
 #pragma once
-// StruggleMeter: the tug-of-war bar over a beam lock: the two sides' shares of the locked
-// length, each in its side's colour from its own end, the split moving as the clash point
-// does; it fills to one end as the losing beam reaches its end. It shows over the player's
-// side's beam while that beam is locked, and hides otherwise.
+// StruggleMeter: the tug-of-war bar over a beam lock, split between the two sides.
+// Each side's share of the length both beams have left before losing shows in its colour from
+// its own end, so the bar fills to one end as the losing beam reaches its end. It shows over the
+// player's side's beam while that beam is locked, and hides otherwise.
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
 
