@@ -1,7 +1,7 @@
-// Two Semriks cast their beams on the same tick in a headless fight, the player's side tapping
-// attack through the lock: the trace shows both beams growing, the lock, the enemy's beam
-// shrinking to its end while the player's grows on to the enemy, and the same scripts give the
-// same world twice.
+// Two Semriks cast their beams on the same tick, the player's side tapping attack through the
+// lock: headless, the trace shows both beams growing, the lock, the enemy's beam shrinking to
+// its end while the player's grows on to the enemy, and the same scripts give the same world
+// twice; in a window the lock shows its two beams and the struggle meter over the clash.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/png_image.h"
 #include "tests/e2e/run_program.h"
 
 namespace tempest {
@@ -66,6 +67,38 @@ TEST(BeamDuel, BothBeamsLockTheTappedOneWinsAndGrowsOnAndTheFightReplaysTheSame)
   ASSERT_EQ(again.exitCode, 0) << again.output;
   const auto hash = [](const std::string& out) { return out.substr(out.find("{\"tick\"")); };
   EXPECT_EQ(hash(again.output), hash(first.output));
+  fs::remove_all(dir);
+}
+
+TEST(BeamDuel, AWindowShowsTheLockedBeamsAndTheMeterOverTheClash) {
+  const fs::path dir = fs::temp_directory_path() / ("tempest-e2e-beamshot-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path png = dir / "lock.png";
+  json script = json::parse(std::ifstream(kDuelScripts + "beam_duel.json"));
+  json& steps = script["steps"];
+  steps.erase(steps.end() - 1);  // the stop
+  steps.push_back({{"at", 8.75}, {"do", "screenshot"}, {"file", png.string()}});
+  steps.push_back({{"at", 8.8}, {"do", "stop"}});
+  std::ofstream(dir / "shot.json") << script.dump();
+  bool xvfb = false;
+  const e2e::ProgramResult r = e2e::RunProgramUnderXvfb(
+      {"--fight", "semrik", "semrik", "--seed", "3", "--no-record", "--data-dir", dir.string(), "--script",
+       (dir / "shot.json").string(), "--enemy-script", kDuelScripts + "beam_duel_enemy.json"},
+      xvfb);
+  if (!xvfb) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const e2e::PngImage shot = e2e::ReadPng(png.string());
+  ASSERT_TRUE(shot.ok()) << r.output;
+  const int w = shot.width, h = shot.height;
+  // The beams' white-hot cores along the hands' height, on both halves of the picture.
+  const int beamTop = h * 64 / 100, beamBottom = h * 73 / 100;
+  EXPECT_GT(shot.CountNear(w / 4, beamTop, w / 2, beamBottom, 0xfbf6ff, 12), 200);
+  EXPECT_GT(shot.CountNear(w / 2, beamTop, w * 3 / 4, beamBottom, 0xfbf6ff, 12), 200);
+  // Over the clash, the meter's blue share (the player's) and red share (the enemy's).
+  const int meterTop = h * 50 / 100, meterBottom = h * 60 / 100;
+  EXPECT_GT(shot.CountNear(w / 3, meterTop, w * 2 / 3, meterBottom, 0x3783da, 40), 100);
+  EXPECT_GT(shot.CountNear(w / 3, meterTop, w * 2 / 3, meterBottom, 0xda4237, 40), 100);
   fs::remove_all(dir);
 }
 
