@@ -1,13 +1,12 @@
 // BM_FightFrame: one tick of the whole fight, headless: both fighters, the enemy's AI, the bot
 // on the player's touch pad, the HUD and the camera. Health is made bottomless once the fight
 // has started, so the measured frames are all steady play, never the result panel.
-// BM_SkillFightFrame: the same with both fighters casting their skills without pause, the enemy
-// Ormund, whose third skill holds a death ball over him and throws it.
+// BM_SkillFightFrame: the same with both fighters casting their skills without pause, beams
+// among them, so beam struggles run with the rest, and a death ball held and thrown.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <optional>
-#include <utility>
 
 #include "bench/alloc_counter.h"
 #include "engine/content/asset_cache.h"
@@ -23,6 +22,9 @@
 #include "game/match/character_manager.h"
 #include "game/match/fight_bot.h"
 #include "game/match/fight_launcher.h"
+#include "game/effects/effect_pool.h"
+#include "game/skills/kelmo_skill_object.h"
+#include "game/skills/zorvath_death_ball.h"
 #include "game/game_content.h"
 
 namespace {
@@ -33,8 +35,9 @@ using namespace tempest;
 // bot on the player's touch pad. `cast`, when set, is called before each tick with the tick.
 class FightUnderWay {
  public:
-  explicit FightUnderWay(benchmark::State& state, game::FightOptions fight = {})
-      : fight_(std::move(fight)), host_(Options()) {
+  /// `extraArt`: the look of a character whose skill objects show in the fight beside the fighters'.
+  explicit FightUnderWay(benchmark::State& state, const char* fighter = "Tarvo", const char* extraArt = nullptr)
+      : host_(Options(fighter, extraArt)) {
     std::string error;
     if (!game::OpenFight(fight_, host_, error)) {
       state.SkipWithError(error.c_str());
@@ -64,16 +67,19 @@ class FightUnderWay {
     return static_cast<double>(bench::AllocationCount() - before) / kCounted;
   }
   std::function<void(long long tick)> cast;
+  engine::World& world() { return host_.world(); }
 
  private:
-  engine::EngineHostOptions Options() {
+  engine::EngineHostOptions Options(const char* fighter, const char* extraArt) {
     engine::LogRing::SetEcho(false);
+    fight_.player = fight_.enemy = fighter;
     engine::EngineHostOptions options;
     options.registerContent = game::RegisterGameContent;
     options.art = true;  // sprites to show, as in the window: frames and bounds are part of the cost
     options.registerArt = game::art::RegisterGameArt;
     fight_.level = game::BotLevel::HARD;
     options.characterArt = game::FightArt(fight_);
+    if (extraArt) options.characterArt.push_back(extraArt);
     return options;
   }
 
@@ -93,19 +99,38 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Both fighters cast all the time: every half second each starts its next skill, ready or not,
-// so skill objects fly, clash and explode, death balls are held and thrown, effects and ghost
-// trails live, the focus freezes.
+// Two Semriks cast all the time: every half second each starts its next skill, ready or not,
+// so skill objects fly, clash and explode, effects and ghost trails live, the focus freezes;
+// his first skill is a beam, cast by both on the same tick, so the beams lock whenever the two
+// face each other, and a press while casting is a tap that pushes a locked beam. Every second and
+// a half a death ball (Ormund's) appears over the player's fighter, is held half a second and
+// thrown, from a pool as a fighter's skills make their copies.
 void BM_SkillFightFrame(benchmark::State& state) {
-  game::FightOptions fighters;
-  fighters.enemy = "Ormund";
-  FightUnderWay fight(state, fighters);
+  FightUnderWay fight(state, "Semrik", "ormund");
   if (!fight.ok()) return;
-  fight.cast = [](long long tick) {
+  long long lockedTicks = 0;
+  game::EffectPool balls;
+  const engine::TemplateRef deathBall(engine::AssetCache::Shared().Get<engine::Template>("templates/skills/death_ball.json"));
+  balls.Reserve(fight.world(), deathBall);
+  engine::Ref<game::ZorvathDeathBall> held;
+  fight.cast = [&](long long tick) {
+    for (const game::SkillObjectMareth* s : game::SkillObjectMareth::Enabled())
+      if (const auto* beam = dynamic_cast<const game::KelmoSkillObject*>(s); beam && beam->isLocked()) {
+        ++lockedTicks;
+        break;
+      }
     if (tick % 30 != 0) return;
     const game::CharacterManager* cm = game::CharacterManager::instance.get();
     const game::CharacterHolder* holder = cm ? cm->characterHolder.get() : nullptr;
     if (!holder) return;
+    if (game::PlayerController* p = game::CharacterHolder::At(holder->players, 0); p && tick % 90 == 0) {
+      const engine::Transform& at = p->transform();
+      engine::GameObject* made = balls.Summon(fight.world(), deathBall, at.position() + glm::vec3(0.0f, 3.0f, 0.0f), at.rotation());
+      held = made ? made->GetComponent<game::ZorvathDeathBall>() : nullptr;
+      if (game::ZorvathDeathBall* ball = held.get()) ball->skillType = p->currentTypeObject;
+    } else if (game::ZorvathDeathBall* ball = held.get(); ball && tick % 90 == 30) {
+      ball->ChangeToMove();
+    }
     const auto slot = static_cast<std::int32_t>(tick / 30 % 3) + 1;
     for (const auto* side : {&holder->players, &holder->enemies})
       if (game::PlayerController* f = game::CharacterHolder::At(*side, 0)) {
@@ -115,8 +140,10 @@ void BM_SkillFightFrame(benchmark::State& state) {
       }
   };
   const double allocs = fight.AllocationsPerFrame();
+  const long long warmedTicks = lockedTicks;
   for (auto _ : state) fight.Tick();
   state.counters["allocs_per_frame"] = allocs;
+  state.counters["locked_share"] = static_cast<double>(warmedTicks) / 24000.0;  // of the 24,000 ticks counted
 }
 BENCHMARK(BM_SkillFightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -6,13 +6,12 @@
 namespace tempest::engine {
 namespace {
 
-// Each line keeps room for a usual message from the start, so a line logged in steady play
-// reuses its slot's storage instead of allocating whenever a longer one comes round.
-constexpr std::size_t kLineRoom = 96;
-
 struct Ring {
+  // Every slot keeps room for a typical line, so a quiet failure logged in steady play (a
+  // skill's close-up with nothing to return from) allocates nothing.
+  static constexpr std::size_t kLineRoom = 160;
   Ring() {
-    for (std::string& l : lines) l.reserve(kLineRoom);
+    for (std::string& s : lines) s.reserve(kLineRoom);
   }
   std::array<std::string, LogRing::kCapacity> lines;
   std::size_t next = 0;

@@ -5,6 +5,7 @@
 namespace tempest::game {
 
 void AutoFollowTargetSkillObject::Update() {
+  SoundOnAppearing();
   const engine::GameObject* goal = target.get();
   if (!goal) return Move();
   if (isExplosing) return;

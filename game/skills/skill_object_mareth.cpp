@@ -53,6 +53,7 @@ void SkillObjectMareth::Rearm() {
   moveSpeedX = launchSpeed_.x;
   moveSpeedY = launchSpeed_.y;
   isExplosing = false;
+  castSoundDue_ = true;
 }
 
 void SkillObjectMareth::OnDisable() {
@@ -62,7 +63,16 @@ void SkillObjectMareth::OnDisable() {
 
 void SkillObjectMareth::Start() { animator = GetComponent<engine::Animator>(); }
 
-void SkillObjectMareth::Update() { Move(); }
+void SkillObjectMareth::Update() {
+  SoundOnAppearing();
+  Move();
+}
+
+void SkillObjectMareth::SoundOnAppearing() {
+  if (!castSoundDue_) return;
+  castSoundDue_ = false;
+  if (!castSound.empty()) PlaySound(castSound);
+}
 
 void SkillObjectMareth::Move() {
   const float dt = world()->time().deltaTime;
@@ -166,15 +176,6 @@ void SkillObjectMareth::ChangeToExplosion() {
 
 // --- Area casts --------------------------------------------------------------------------------
 
-const std::vector<PlayerController*>& SkillObjectMareth::EnemiesOverlapping() {
-  // A fighter owns several colliders at times; the cast is one blow to it all the same.
-  hitThisCast_.clear();
-  for (engine::Collider2D* c : overlaps_)
-    if (PlayerController* fighter = EnemyOf(*c); fighter && std::ranges::find(hitThisCast_, fighter) == hitThisCast_.end())
-      hitThisCast_.push_back(fighter);
-  return hitThisCast_;
-}
-
 namespace {
 // The colliders overlapping the object's box (world bounds) or circle, on every layer; none
 // when the object lacks that collider.
@@ -195,50 +196,48 @@ void OverlapsOfCircle(const engine::GameObject& o, std::vector<engine::Collider2
 }
 }  // namespace
 
-const std::vector<PlayerController*>& SkillObjectMareth::EnemiesInBox() {
-  OverlapsOfBox(gameObject(), overlaps_);
-  return EnemiesOverlapping();
-}
+void SkillObjectMareth::GatherBoxOverlaps() { OverlapsOfBox(gameObject(), overlaps_); }
 
-const std::vector<PlayerController*>& SkillObjectMareth::EnemiesInCircle() {
-  OverlapsOfCircle(gameObject(), overlaps_);
-  return EnemiesOverlapping();
-}
+void SkillObjectMareth::GatherCircleOverlaps() { OverlapsOfCircle(gameObject(), overlaps_); }
 
-void SkillObjectMareth::CastAttackByBoxCollider(std::int32_t isStrongAtk) { DamageEnemies(EnemiesInBox(), isStrongAtk); }
+void SkillObjectMareth::CastAttackByBoxCollider(std::int32_t isStrongAtk) {
+  GatherBoxOverlaps();
+  DamageEnemiesInArea(isStrongAtk);
+}
 
 void SkillObjectMareth::CastAttackByCircleCollider(std::int32_t isStrongAtk) {
-  DamageEnemies(EnemiesInCircle(), isStrongAtk);
+  GatherCircleOverlaps();
+  DamageEnemiesInArea(isStrongAtk);
 }
 
-void SkillObjectMareth::DamageEnemies(const std::vector<PlayerController*>& targets, std::int32_t isStrongAtk) {
-  for (PlayerController* target : targets) {
-    ChangeDirectionOfTarget(*target);
-    SkillEffect(target->gameObject());
-    Hit(*target, damage, isStrongAtk == 0 || isLightSkill);
+void SkillObjectMareth::DamageEnemiesInArea(std::int32_t isStrongAtk) {
+  HitEnemiesInArea([&](PlayerController& target) {
+    ChangeDirectionOfTarget(target);
+    SkillEffect(target.gameObject());
+    Hit(target, damage, isStrongAtk == 0 || isLightSkill);
     if (!hasExplosionState) AttackSound();
-  }
+  });
 }
 
 void SkillObjectMareth::CastAttackByBoxColliderNoDamage(std::int32_t isStrongAtk) {
-  for (PlayerController* target : EnemiesInBox()) {
-    ChangeDirectionOfTarget(*target);
-    SkillEffect(target->gameObject());
-    Hit(*target, 0.0f, isStrongAtk != 1);
+  HitEnemiesInBox([&](PlayerController& target) {
+    ChangeDirectionOfTarget(target);
+    SkillEffect(target.gameObject());
+    Hit(target, 0.0f, isStrongAtk != 1);
     if (!hasExplosionState) {
       engine::Log("Make sound sdfsd");
       AttackSound();
     }
-  }
+  });
 }
 
 void SkillObjectMareth::CastAttackByBoxColliderCenterSkill(std::int32_t isStrongAtk) {
-  for (PlayerController* target : EnemiesInBox()) {
-    ChangeDirectionOfTarget(*target);
+  HitEnemiesInBox([&](PlayerController& target) {
+    ChangeDirectionOfTarget(target);
     ClashBang();
-    CenterExplosionEffect(target->gameObject());
-    Hit(*target, damage, isStrongAtk != 1);
-  }
+    CenterExplosionEffect(target.gameObject());
+    Hit(target, damage, isStrongAtk != 1);
+  });
 }
 
 // --- Hits, effects, sounds, removal -----------------------------------------------------------
@@ -287,6 +286,7 @@ void SkillObjectMareth::VisitFields(engine::FieldVisitor& v) {
   v.Field("isSmallSkill", isSmallSkill);
   v.Field("isExplosing", isExplosing);
   v.Field("explosionEffectPrefab", explosionEffectPrefab);
+  v.Field("castSound", castSound);
   v.Field("isFlipDefaultRotation", isFlipDefaultRotation);
   v.Field("isExplosionSkill", isExplosionSkill);
 

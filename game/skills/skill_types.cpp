@@ -2,9 +2,12 @@
 
 #include "game/skills/auto_follow_target_skill_object.h"
 #include "game/skills/barrier_skill.h"
+#include "game/skills/beam_clash.h"
 #include "game/skills/gundrak_explosion.h"
 #include "game/skills/ignoreable_time_scale.h"
 #include "game/skills/jump_bigbang_skill.h"
+#include "game/skills/kelmo_skill_object.h"
+#include "game/skills/laser_skill.h"
 #include "game/skills/mini_blast.h"
 #include "game/skills/mini_skill_combo.h"
 #include "game/skills/moving_skill_helper.h"
@@ -16,8 +19,11 @@
 #include "game/skills/skill_helper.h"
 #include "game/skills/skill_loop_helper.h"
 #include "game/skills/skill_object_explosion_by_position.h"
+#include "game/skills/skill_object_kelmo.h"
 #include "game/skills/skill_object_mareth.h"
 #include "game/skills/skill_object_mareth_one_hit.h"
+#include "game/skills/skill_struggle_detector.h"
+#include "game/skills/struggle_meter.h"
 #include "game/skills/teleport_helper.h"
 #include "game/skills/teleport_script.h"
 #include "game/skills/util_skill_helper.h"
@@ -50,6 +56,13 @@ void RegisterSkillTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<JumpBigbangSkill>();
   registry.RegisterComponent<BarrierSkill>();
   registry.RegisterComponent<GundrakExplosion>();
+  // Beams and the laser.
+  registry.RegisterComponent<KelmoSkillObject>();
+  registry.RegisterComponent<SkillObjectKelmo>();
+  registry.RegisterComponent<SkillStruggleDetector>();
+  registry.RegisterComponent<LaserSkill>();
+  registry.RegisterComponent<BeamClash>();
+  registry.RegisterComponent<StruggleMeter>();
 }
 
 }  // namespace tempest::game

@@ -13,6 +13,7 @@ void ZorvathDeathBall::ChangeToMove() {
 }
 
 void ZorvathDeathBall::Update() {
+  SoundOnAppearing();
   Move();
   if (!isMoving) return;
   const float dt = world()->time().deltaTime;
@@ -27,18 +28,18 @@ void ZorvathDeathBall::Update() {
 }
 
 void ZorvathDeathBall::CastAttackByCircleCollider(std::int32_t isStrongAtk) {
-  for (PlayerController* target : EnemiesInCircle()) {
-    ChangeDirectionOfTarget(*target);
-    SkillEffect(target->gameObject());
+  HitEnemiesInCircle([&](PlayerController& target) {
+    ChangeDirectionOfTarget(target);
+    SkillEffect(target.gameObject());
     if (isStrongAtk == 1 && !isLightSkill) {
-      Hit(*target, damage, false);
+      Hit(target, damage, false);
     } else if (isCausingDamage) {
-      Hit(*target, damage, true);
+      Hit(target, damage, true);
       currDamage += damage;
       if (currDamage >= maxDamage) isCausingDamage = false;
     }
     if (!hasExplosionState) AttackSound();
-  }
+  });
 }
 
 void ZorvathDeathBall::OnTriggerEnter2D(engine::Collider2D& other) {
