@@ -14,6 +14,7 @@
 #include "game/art/game_art.h"
 #include "game/game_content.h"
 #include "game/services/browser_link_service.h"
+#include "game/services/game_clock.h"
 #include "game/services/game_services.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct Options {
   std::string checkContentDir;
   std::string screenshot;
   std::string scene;
+  std::string now;
   long long frames = 0;
   std::uint64_t seed = 1;
 };
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", o.dataDir, "Folder for saved settings, replays and screenshots");
   app.add_option("--screenshot", o.screenshot, "Write a PNG after --frames ticks (default 60) and exit");
   app.add_option("--scene", o.scene, "Open this scene instead of a fight (e.g. sandbox)");
+  app.add_option("--now", o.now, "The local date and time the game reads (YYYY-MM-DD[THH:MM[:SS]]), for tests")
+      ->check([](const std::string& text) {
+        return tempest::game::ParseLocalDateTime(text) ? std::string() : std::string("not a date: ") + text.substr(0, 40);
+      });
   app.add_flag("--no-vsync", o.noVsync, "Draw as fast as possible (for measurements)");
   CLI::Option* checkContent =
       app.add_option("--check-content", o.checkContentDir,
@@ -62,6 +68,10 @@ int main(int argc, char** argv) {
                                                                       : o.checkContentDir);
   }
   if (!o.dataDir.empty()) tempest::engine::SetUserDataDirOverride(o.dataDir);
+  // --now goes before TEMPEST_NOW; a bad value of either is reported and the clock keeps local time.
+  tempest::game::GameClock::SetNowFromEnvironment();
+  if (!o.now.empty()) tempest::game::GameClock::SetNow(tempest::game::ParseLocalDateTime(o.now));
+  tempest::game::GameServices::AdStandIn().SetAnswerFromEnvironment();
   tempest::engine::SetSettings(std::make_unique<tempest::engine::SqliteSettingsStore>());
 
   EngineHostOptions hostOptions;

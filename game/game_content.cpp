@@ -11,11 +11,15 @@
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
 #include "game/skills/skill_types.h"
+#include "game/store/store_types.h"
+#include "game/support/support_types.h"
 
 namespace tempest::game {
 
 void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterDataTypes(registry);
+  RegisterSupportTypes(registry);
+  RegisterStoreTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFighterTypes(registry);
   RegisterSkillTypes(registry);

@@ -8,6 +8,8 @@ inline constexpr const char* kCharacterList = "data/characters/character_list.js
 // data/fighters/<id>_config.json, its fighter template templates/fighters/<id>.json.
 inline constexpr const char* kStageList = "data/stages/stage_list.json";
 inline constexpr const char* kGameSetting = "data/settings/game_setting.json";
+/// The wallet and the unlocked characters, filled from the store by the persistence manager.
+inline constexpr const char* kPlayerData = "data/player/player_data.json";
 inline constexpr const char* kDailyRewards = "data/rewards/daily_rewards.json";
 /// The prize wheel's segments, in wheel order.
 inline constexpr const char* kSpinRewards[] = {

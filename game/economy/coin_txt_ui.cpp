@@ -34,4 +34,6 @@ void CoinTxtUI::UpdateTextCoin() {
   economy_ui::SetLabel(coinTxt, std::to_string(CoinController::GetCurrentCoin()));
 }
 
+void CoinTxtUI::VisitFields(engine::FieldVisitor& v) { v.Field("coinTxt", coinTxt); }
+
 }  // namespace tempest::game

@@ -26,7 +26,7 @@ class CoinTxtUI : public engine::ComponentOf<CoinTxtUI> {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
-  void VisitFields(engine::FieldVisitor& v) override { v.Field("coinTxt", coinTxt); }
+  void VisitFields(engine::FieldVisitor& v) override;
 
  private:
   void Register();

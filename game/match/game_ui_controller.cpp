@@ -12,8 +12,8 @@
 #include "game/match/game_controller.h"
 #include "game/match/game_result_panel.h"
 #include "game/match/health_bar.h"
-#include "game/match/played_games.h"
 #include "game/match/ready_text_script.h"
+#include "game/store/data_save_load_manager.h"
 
 namespace tempest::game {
 
@@ -62,8 +62,7 @@ void GameUIController::Resume() {
 int GameUIController::StarsForHealthLeft(float ratio) { return ratio > 0.3f && ratio < 0.5f ? 2 : 3; }
 
 void GameUIController::GameOver() {
-  PlayedGames::IncreaseNumGamePlayed();
-  ++PlayedGames::numPlayThisTurn;
+  DataSaveLoadManager::IncreaseNumGamePlayed();
   Show(pausePanel.get(), false);
   GameResultPanel* result = gameoverPanel.get();
   Show(result ? &result->gameObject() : nullptr, true);

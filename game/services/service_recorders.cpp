@@ -1,6 +1,10 @@
 #include "game/services/service_recorders.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "engine/core/log.h"
+#include "game/services/rewarded_video_placeholder.h"
 
 namespace tempest::game {
 
@@ -14,10 +18,40 @@ void RecordingAdService::ShowInterstitial(std::string_view from) {
   engine::Log("Interstitial advertisement requested by " + std::string(from));
 }
 
-void RecordingAdService::ShowRewardedVideo(std::string_view from, std::function<void(bool earned)> done) {
+namespace {
+
+constexpr std::pair<const char*, RewardedVideoResult> kAnswerNames[] = {
+    {"earned", RewardedVideoResult::Earned},
+    {"declined", RewardedVideoResult::Declined},
+    {"unavailable", RewardedVideoResult::Unavailable}};
+
+const char* AnswerName(RewardedVideoResult result) {
+  for (const auto& [name, value] : kAnswerNames)
+    if (value == result) return name;
+  return "?";
+}
+
+}  // namespace
+
+void RecordingAdService::ShowRewardedVideo(std::string_view from, RewardedVideoDone done) {
   rewardedVideos.emplace_back(from);
-  engine::Log("Rewarded video requested by " + std::string(from) + (rewardedAnswer ? ": watched" : ": closed early"));
-  if (done) done(rewardedAnswer);
+  engine::Log("Rewarded video requested by " + std::string(from) + " (the stand-in answers " +
+              AnswerName(rewardedAnswer) + ")");
+  RewardedVideoPlaceholder::Show(rewardedAnswer, placeholderSeconds, std::move(done));
+}
+
+bool RecordingAdService::SetAnswerFromEnvironment() {
+  const char* value = std::getenv(kAnswerVariable);
+  if (!value) return true;
+  for (const auto& [name, result] : kAnswerNames) {
+    if (std::string_view(value) == name) {
+      rewardedAnswer = result;
+      return true;
+    }
+  }
+  engine::Log(std::string(kAnswerVariable) + " is \"" + std::string(value).substr(0, 40) +
+              "\": use earned, declined or unavailable");
+  return false;
 }
 
 bool RecordingLinkService::OpenURL(std::string_view url) {

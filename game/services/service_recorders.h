@@ -2,6 +2,7 @@
 // The stand-ins for the platform services this machine lacks: each writes what the game asked to
 // the debug log, keeps a record a test can read, and answers as scripted (a rewarded video is
 // watched to the end, a review flow gets a ticket, unless told otherwise).
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +18,23 @@ class RecordingAdService : public AdService {
  public:
   void Initialize() override;
   void ShowInterstitial(std::string_view from) override;
-  void ShowRewardedVideo(std::string_view from, std::function<void(bool earned)> done) override;
+  /// Shows a RewardedVideoPlaceholder that answers `rewardedAnswer` on a later frame.
+  void ShowRewardedVideo(std::string_view from, RewardedVideoDone done) override;
+
+  /// The environment variable that sets rewardedAnswer: "earned", "declined" or "unavailable".
+  static constexpr const char* kAnswerVariable = "TEMPEST_REWARDED_VIDEO";
+  /// Sets rewardedAnswer from TEMPEST_REWARDED_VIDEO when it is set; false (logged) when it
+  /// names no answer, which leaves the answer as it was.
+  bool SetAnswerFromEnvironment();
 
   int initializations = 0;
   /// Who asked, in order.
   std::vector<std::string> interstitials;
   std::vector<std::string> rewardedVideos;
-  /// What the next rewarded videos answer.
-  bool rewardedAnswer = true;
+  /// What the next rewarded videos answer when they play to their end.
+  RewardedVideoResult rewardedAnswer = RewardedVideoResult::Earned;
+  /// How long the placeholder plays, in seconds of real time (0: it answers on the next frame).
+  float placeholderSeconds = 3.0f;
 };
 
 class RecordingLinkService : public LinkService {

@@ -22,7 +22,7 @@
 #include "game/match/game_result_panel.h"
 #include "game/match/game_ui_controller.h"
 #include "game/match/health_bar.h"
-#include "game/match/played_games.h"
+#include "game/store/data_save_load_manager.h"
 #include "game/match/ready_text_script.h"
 #include "tests/game/ai/ai_fixture.h"
 
@@ -32,7 +32,7 @@ class MatchTest : public AiFightTest {
  protected:
   MatchTest() {
     world.AddSystem<engine::AudioSystem>(world.time(), std::make_unique<engine::SilentMixer>());
-    PlayedGames::numPlayThisTurn = 0;
+    DataSaveLoadManager::numPlayThisTurn = 0;
     engine::Settings().DeleteAll();
     reward.looseReward = {1, 50};
     reward.easyLevelRewad = {2, 100};

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/services/game_services.h"
+#include "game/store/store_keys.h"
 #include "game/match/preven_auto_disable_script.h"
 #include "game/effects/time_stop.h"
 #include "tests/game/match/match_fixture.h"
@@ -135,8 +136,8 @@ TEST_F(MatchFlow, GameOverComesTwoSecondsAfterTheBarSeesZeroAndOnlyOnce) {
   engine::LogRing::Clear();
   Seconds(5.0f);
   EXPECT_FALSE(engine::LogRing::Contains("Gamestate change"));
-  EXPECT_EQ(PlayedGames::NumGamePlayed(), 1);
-  EXPECT_EQ(PlayedGames::numPlayThisTurn, 1);
+  EXPECT_EQ(engine::Settings().GetInt(store_keys::PREFS_NUM_GAME_PLAYED), 1);
+  EXPECT_EQ(DataSaveLoadManager::numPlayThisTurn, 1);
 }
 
 TEST_F(MatchFlow, BothFightersDownStillEndsOneMatch) {
@@ -145,8 +146,8 @@ TEST_F(MatchFlow, BothFightersDownStillEndsOneMatch) {
   gc->GameOver();
   Seconds(3.0f);
   EXPECT_EQ(State(), GameState::GameOver);
-  EXPECT_EQ(PlayedGames::NumGamePlayed(), 1);
-  EXPECT_EQ(PlayedGames::numPlayThisTurn, 1);
+  EXPECT_EQ(engine::Settings().GetInt(store_keys::PREFS_NUM_GAME_PLAYED), 1);
+  EXPECT_EQ(DataSaveLoadManager::numPlayThisTurn, 1);
 }
 
 TEST_F(MatchFlow, AStoppedMatchKeepsTimeStoppedWhileAHitStopRamps) {

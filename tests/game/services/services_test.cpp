@@ -1,25 +1,68 @@
 // The platform services' stand-ins answer as scripted, and a link is only ever a web address.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "game/services/browser_link_service.h"
 #include "game/services/game_services.h"
+#include "game/services/rewarded_video_placeholder.h"
 
 namespace tempest::game {
 namespace {
 
-TEST(Services, TheAdStandInRecordsEachCallAndAnswersRewardedVideosAsScripted) {
+TEST(Services, TheAdStandInRecordsEachCallAndAnswersRewardedVideosOnALaterFrame) {
+  engine::World world;
   RecordingAdService ads;
+  ads.placeholderSeconds = 0.5f;
   ads.Initialize();
   ads.ShowInterstitial("Pause");
-  std::vector<bool> answers;
-  ads.ShowRewardedVideo("GameResultPanel", [&](bool earned) { answers.push_back(earned); });
-  ads.rewardedAnswer = false;  // the viewer closed it early
-  ads.ShowRewardedVideo("SpiningManager", [&](bool earned) { answers.push_back(earned); });
+  std::vector<std::pair<std::string, RewardedVideoResult>> answers;
+  auto answerTo = [&](std::string who) {
+    return [&answers, who](RewardedVideoResult r) { answers.emplace_back(who, r); };
+  };
+  ads.ShowRewardedVideo("GameResultPanel", answerTo("earned"));
+  ads.rewardedAnswer = RewardedVideoResult::Unavailable;
+  ads.ShowRewardedVideo("SpiningManager", answerTo("unavailable"));
+  EXPECT_TRUE(answers.empty()) << "never from inside the call";
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(answers, (decltype(answers){{"unavailable", RewardedVideoResult::Unavailable}}));
+  // The video plays in real time: a paused game still hears how it ended.
+  world.time().timeScale = 0.0f;
+  for (int i = 0; i < 40; ++i) world.Step(1.0f / 60.0f);
+  EXPECT_EQ(answers.back(), (std::pair<std::string, RewardedVideoResult>{"earned", RewardedVideoResult::Earned}));
+  // Skipping the placeholder closes the video early.
+  ads.rewardedAnswer = RewardedVideoResult::Earned;
+  ads.ShowRewardedVideo("GameResultPanel", answerTo("skipped"));
+  world.Step(1.0f / 60.0f);
+  world.FindObjectOfType<RewardedVideoPlaceholder>()->Skip();
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(answers.back(), (std::pair<std::string, RewardedVideoResult>{"skipped", RewardedVideoResult::Declined}));
+  EXPECT_EQ(answers.size(), 3u) << "each video answers once";
+  EXPECT_EQ(world.FindObjectOfType<RewardedVideoPlaceholder>(), nullptr);
   EXPECT_EQ(ads.initializations, 1);
   EXPECT_EQ(ads.interstitials, std::vector<std::string>{"Pause"});
-  EXPECT_EQ(ads.rewardedVideos, (std::vector<std::string>{"GameResultPanel", "SpiningManager"}));
-  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  EXPECT_EQ(ads.rewardedVideos, (std::vector<std::string>{"GameResultPanel", "SpiningManager", "GameResultPanel"}));
+}
+
+TEST(Services, TheRewardedAnswerIsSetByNameFromTheEnvironment) {
+  engine::LogRing::SetEcho(false);
+  RecordingAdService ads;
+  struct Case {
+    const char* value;
+    bool accepted;
+    RewardedVideoResult answer;
+  };
+  for (const Case c : {Case{"declined", true, RewardedVideoResult::Declined},
+                       Case{"unavailable", true, RewardedVideoResult::Unavailable},
+                       Case{"earned", true, RewardedVideoResult::Earned},
+                       Case{"EARNED!", false, RewardedVideoResult::Earned}}) {
+    setenv(RecordingAdService::kAnswerVariable, c.value, 1);
+    EXPECT_EQ(ads.SetAnswerFromEnvironment(), c.accepted) << c.value;
+    EXPECT_EQ(ads.rewardedAnswer, c.answer) << c.value;
+  }
+  unsetenv(RecordingAdService::kAnswerVariable);
 }
 
 TEST(Services, AReviewRequestThatFailsGivesNoTicket) {
