@@ -94,7 +94,6 @@ void Ui(ImageMap& out, const std::vector<CharacterLook>& characters, const PoseL
   out["ui/wheel_pointer"] = ui.WheelPointer();
   out["ui/day_card"] = ui.DayCard();
   out["ui/check_badge"] = ui.CheckBadge();
-  out["ui/focus_glow"] = ui.FocusGlow();
   out["ui/currency_pill"] = ui.CurrencyPill();
   out["ui/coin"] = icons.Coin();
   out["ui/diamond"] = icons.Diamond();

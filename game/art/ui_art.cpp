@@ -177,14 +177,6 @@ Image UiArt::CheckBadge() {
   return End();
 }
 
-Image UiArt::FocusGlow() {
-  Canvas& c = Begin(kDayCell, kDayCell);
-  const Shape frame = Shape::RoundRect({12.0f, 12.0f}, {180.0f, 180.0f}, 22.0f);
-  c.Glow(frame.Hollow(4.0f), WithAlpha(Hex("#ffd24a"), 0.9f), 12.0f);
-  c.Fill(frame.Hollow(5.0f), Paint::Linear({0, 12}, Hex("#fff4b0"), {0, 180}, Hex("#ff9a2a")));
-  return End();
-}
-
 Image UiArt::CurrencyPill() {
   Canvas& c = Begin(kPillW, kPillH);
   const vec2 lo(4.0f, 6.0f), hi(kPillW - 4.0f, kPillH - 6.0f);

@@ -49,8 +49,6 @@ class UiArt {
   Image DayCard();
   /// A green badge with a white tick: a day already claimed.
   Image CheckBadge();
-  /// A warm glow ringing a card: the day that comes next.
-  Image FocusGlow();
   /// The dark capsule a currency counter sits in.
   Image CurrencyPill();
   /// A head-and-shoulders portrait of a fighter for the selection screen.

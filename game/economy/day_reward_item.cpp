@@ -33,8 +33,7 @@ void DayRewardItem::SetInfo(int day, const RewardInfo* rewardInfo) {
         engine::Log("DayRewardItem: day " + std::to_string(day) + " gives \"" + rewardInfo->characterId +
                     "\", which is no listed character");
       const bool portrait = character && !character->selectScreenIcon.empty();
-      return show(portrait ? character->selectScreenIcon : characterIcon,
-                  character && !character->displayName.empty() ? character->displayName : rewardInfo->characterId);
+      return show(portrait ? character->selectScreenIcon : characterIcon, rewardInfo->characterId);
     }
   }
 }
