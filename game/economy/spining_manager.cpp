@@ -69,7 +69,7 @@ void SpiningManager::Close() {
 void SpiningManager::SpinWithCoins() {
   if (isSpinning) return;
   PlayerData* wallet = playerData.get();
-  if (!wallet || wallet->Coin() < spinPrice) {
+  if (!wallet || wallet->Coin() < spinPrice || !HasSegments()) {
     economy_ui::PlaySound(clickSound, true);
     return;
   }
@@ -81,7 +81,7 @@ void SpiningManager::SpinWithCoins() {
 }
 
 void SpiningManager::SpinWithVideo() {
-  if (isSpinning) return;
+  if (isSpinning || !HasSegments()) return;
   SetSpinButtons(false);  // one video at a time
   GameServices::Ads().ShowRewardedVideo("SpiningManager", [self = engine::Ref<SpiningManager>(this)](RewardedVideoResult r) {
     if (SpiningManager* wheel = self.get()) wheel->Getreward(r == RewardedVideoResult::Earned);
@@ -97,9 +97,14 @@ void SpiningManager::Getreward(bool obj) {
   if (Spin() && !isActiveAndEnabled()) Settle();  // the panel was closed while the video played
 }
 
+bool SpiningManager::HasSegments() const {
+  if (section >= 1) return true;
+  engine::Log("SpiningManager: a wheel of " + std::to_string(section) + " segments cannot spin");
+  return false;
+}
+
 bool SpiningManager::Spin() {
-  if (section < 1) {
-    engine::Log("SpiningManager: a wheel of " + std::to_string(section) + " segments cannot spin");
+  if (!HasSegments()) {
     SetSpinButtons(true);
     return false;
   }
@@ -134,7 +139,7 @@ void SpiningManager::Step(float dt) {
     currTime += dt;
     currSpeed = maxSpeed;
     if (currTime > spinTime - 1.0f) currSpeed = maxSpeed * spinCurve.Evaluate(currTime / spinTime);
-    TurnTo(angle_ + currSpeed * dt);
+    TurnTo(Angle() + currSpeed * dt);
   }
   if (currTime >= spinTime) Award();
 }
@@ -144,7 +149,7 @@ void SpiningManager::Settle() {
 }
 
 void SpiningManager::Award() {
-  const float angle = WheelSegments::Normalized(angle_);
+  const float angle = Angle();
   finalAngle = static_cast<std::int32_t>(std::lround(angle)) % 360;
   const std::int32_t segment = WheelSegments::At(angle, section);
   const SpinRewardConfig* reward =
@@ -175,9 +180,13 @@ void SpiningManager::SetSpinButtons(bool on) {
     if (engine::Button* b = button->get()) b->SetInteractable(on);
 }
 
+float SpiningManager::Angle() const {
+  const glm::quat q = transform().localRotation();  // a turn about the viewing axis only
+  return WheelSegments::Normalized(glm::degrees(2.0f * std::atan2(q.z, q.w)));
+}
+
 void SpiningManager::TurnTo(float angle) {
-  angle_ = WheelSegments::Normalized(angle);
-  transform().SetLocalRotation(glm::angleAxis(glm::radians(angle_), glm::vec3(0.0f, 0.0f, 1.0f)));
+  transform().SetLocalRotation(glm::angleAxis(glm::radians(angle), glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 engine::AudioSource* SpiningManager::audioSource() const { return GetComponent<engine::AudioSource>(); }

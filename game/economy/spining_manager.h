@@ -90,13 +90,16 @@ class SpiningManager : public engine::ComponentOf<SpiningManager> {
   void CheckFields(engine::ContentIssues& issues) const override;
 
  private:
+  /// False (logged) for a wheel without segments, which cannot spin or be paid for.
+  bool HasSegments() const;
   void Step(float dt);
   void Award();
   void SetSpinButtons(bool on);
   void PlaceLabels();
   engine::AudioSource* audioSource() const;
+  /// The wheel's turn as the player sees it, degrees counter-clockwise from rest.
+  float Angle() const;
   void TurnTo(float angle);
-  float angle_ = 0.0f;  // the wheel's turn, degrees counter-clockwise
 };
 
 }  // namespace tempest::game
