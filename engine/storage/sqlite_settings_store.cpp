@@ -139,6 +139,8 @@ struct SqliteSettingsStore::Db {
   }
 
   OpenResult Open(const std::string& path, ValueMap& values, std::vector<std::string>& skipped);
+  static OpenResult ReadRowsReadOnly(const std::string& path, bool immutable, bool salvaging, ValueMap& values,
+                                     std::vector<std::string>& skipped);
 
  private:
   OpenResult Exec(const char* sql, std::string_view during) {
@@ -147,7 +149,7 @@ struct SqliteSettingsStore::Db {
   }
   OpenResult CheckIntegrity(const std::string& path);
   OpenResult CheckSchema(bool& empty);
-  OpenResult Load(ValueMap& values, std::vector<std::string>& skipped);
+  static OpenResult LoadRows(sqlite3* db, ValueMap& values, std::vector<std::string>& skipped, bool salvaging);
   OpenResult Prepare(sqlite3_stmt*& stmt, const char* sql);
 };
 
@@ -183,7 +185,7 @@ OpenResult SqliteSettingsStore::Db::Open(const std::string& path, ValueMap& valu
       return r;
     }
   }
-  if (OpenResult r = Load(values, skipped); r.outcome != Outcome::Ok) return r;
+  if (OpenResult r = LoadRows(handle, values, skipped, false); r.outcome != Outcome::Ok) return r;
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&begin, "BEGIN IMMEDIATE"},
       {&commit, "COMMIT"},
@@ -244,16 +246,22 @@ OpenResult SqliteSettingsStore::Db::CheckSchema(bool& empty) {
   return {};
 }
 
-OpenResult SqliteSettingsStore::Db::Load(ValueMap& values, std::vector<std::string>& skipped) {
-  Query rows(handle, "SELECT key, value FROM settings");
-  if (rows.prepareCode() != SQLITE_OK) return Failure(handle, rows.prepareCode(), "load");
+// Reads the settings table's rows into `values` (rows of another kind into `skipped`); on an
+// error the rows read before it stay in `values`. `salvaging` a damaged file also skips texts
+// holding a zero byte: SQLite reads the missing end of a cut file as zeros, so such a text
+// ran into the part that is gone (the game writes none).
+OpenResult SqliteSettingsStore::Db::LoadRows(sqlite3* db, ValueMap& values, std::vector<std::string>& skipped,
+                                             bool salvaging) {
+  Query rows(db, "SELECT key, value FROM settings");
+  if (rows.prepareCode() != SQLITE_OK) return Failure(db, rows.prepareCode(), "load");
   int rc;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
     std::string key = ColumnText(rows.get(), 0);
     int type = sqlite3_column_type(rows.get(), 1);
     sqlite3_int64 number = sqlite3_column_int64(rows.get(), 1);
-    if (type == SQLITE_TEXT) {
-      values.emplace(std::move(key), ColumnText(rows.get(), 1));
+    std::string text = type == SQLITE_TEXT ? ColumnText(rows.get(), 1) : std::string();
+    if (type == SQLITE_TEXT && !(salvaging && text.find('\0') != std::string::npos)) {
+      values.emplace(std::move(key), std::move(text));
     } else if (type == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
                number <= std::numeric_limits<std::int32_t>::max()) {
       values.emplace(std::move(key), static_cast<std::int32_t>(number));
@@ -261,7 +269,33 @@ OpenResult SqliteSettingsStore::Db::Load(ValueMap& values, std::vector<std::stri
       skipped.push_back(std::move(key));
     }
   }
-  return rc == SQLITE_DONE ? OpenResult{} : Failure(handle, rc, "load");
+  return rc == SQLITE_DONE ? OpenResult{} : Failure(db, rc, "load");
+}
+
+// Opens `path` for reading only and reads what rows of our settings table still read: the good
+// settings of a damaged file, or those of a file in a folder we may not write. `immutable`
+// reads the main file alone (a read-only folder where SQLite cannot make its shared-memory
+// file). Another program's file, or one of another version, gives nothing.
+OpenResult SqliteSettingsStore::Db::ReadRowsReadOnly(const std::string& path, bool immutable, bool salvaging,
+                                                     ValueMap& values, std::vector<std::string>& skipped) {
+  const std::string uri = "file:" + path + (immutable ? "?immutable=1" : "");
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  OpenResult result;
+  if (rc != SQLITE_OK) {
+    result = Failure(db, rc, "open for reading");
+  } else {
+    Query version(db, "PRAGMA user_version");
+    rc = version.prepareCode() == SQLITE_OK ? sqlite3_step(version.get()) : version.prepareCode();
+    if (rc != SQLITE_ROW)
+      result = Failure(db, rc, "schema");
+    else if (sqlite3_column_int(version.get(), 0) != kSchemaVersion)
+      result = {Outcome::Damaged, "not a settings store of this version"};
+    else
+      result = LoadRows(db, values, skipped, salvaging);
+  }
+  sqlite3_close_v2(db);
+  return result;
 }
 
 OpenResult SqliteSettingsStore::Db::Prepare(sqlite3_stmt*& stmt, const char* sql) {
@@ -274,6 +308,7 @@ std::string SqliteSettingsStore::DefaultPath() { return UserDataDir() + "/settin
 SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(path)) {
   ValueMap values;
   std::vector<std::string> skipped;
+  ValueMap salvaged;  // the settings of a damaged file that still read, for the fresh file
   auto db = std::make_unique<Db>();
   OpenResult result = db->Open(path_, values, skipped);
   if (result.outcome == Outcome::Damaged) {
@@ -281,10 +316,12 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
     std::string target;
     std::string why;
     if (MoveAside(path_, target, why)) {
-      Log("Settings store: " + path_ + " is damaged (" + result.why + "); moved it to " + target +
-          " and started empty");
       values.clear();
       skipped.clear();
+      Db::ReadRowsReadOnly(target, false, true, salvaged, skipped);
+      Log("Settings store: " + path_ + " is damaged (" + result.why + "); moved it to " + target +
+          (salvaged.empty() ? " and started empty"
+                            : " and kept the " + std::to_string(salvaged.size()) + " settings that still read"));
       db = std::make_unique<Db>();
       result = db->Open(path_, values, skipped);
     } else {
@@ -292,17 +329,33 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
     }
   }
   if (result.outcome != Outcome::Ok) {
-    Log("Settings store: cannot use " + path_ + " (" + result.why +
-        "); settings will not be saved this run");
     db.reset();
     values.clear();
     skipped.clear();
+    salvaged.clear();
+    // Reading may work where writing does not (a read-only folder): the player's settings show
+    // this run, and nothing of theirs is written over. Without SQLite's shared-memory file the
+    // main file is read alone.
+    if (Db::ReadRowsReadOnly(path_, false, false, values, skipped).outcome != Outcome::Ok && values.empty()) {
+      skipped.clear();
+      Db::ReadRowsReadOnly(path_, true, false, values, skipped);
+    }
+    Log("Settings store: cannot use " + path_ + " (" + result.why + "); " +
+        (values.empty() ? std::string() : "read " + std::to_string(values.size()) + " settings from it; ") +
+        "settings will not be saved this run");
   }
   for (const std::string& key : skipped)
     Log("Settings store: " + path_ + ": key \"" + LogExcerpt(key) +
         "\" holds no integer or string, ignored");
   db_ = std::move(db);
   ResetView(std::move(values));
+  for (const auto& [key, value] : salvaged) {
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+      SetInt(key, *number);
+    else
+      SetString(key, std::get<std::string>(value));
+  }
+  if (!salvaged.empty()) Save();
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {

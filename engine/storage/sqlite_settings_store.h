@@ -9,7 +9,9 @@ namespace tempest::engine {
 
 /// Settings in an SQLite file (WAL, synchronous=FULL), so a crash at any moment leaves either
 /// the last save or the one in flight, never a mix. A file that is not a sound settings store
-/// is moved aside (never deleted) and the store starts empty, as on a first run.
+/// is moved aside (never deleted) and the store starts with the settings of it that still
+/// read (empty, as on a first run, when none do). A file that can be read but not written (a
+/// read-only folder) is read, and this run's saves fail.
 class SqliteSettingsStore final : public SettingsStore {
  public:
   /// Opens or creates the store at `path`; see IsDurable() for whether that worked.
@@ -23,8 +25,8 @@ class SqliteSettingsStore final : public SettingsStore {
   static std::string DefaultPath();
   /// The store file's path.
   const std::string& Path() const { return path_; }
-  /// False when the file could not be opened at all: the store then works in memory only and
-  /// every Save() fails (already logged once).
+  /// False when the file could not be opened for writing: the store then works in memory on
+  /// what it could read of the file, and every Save() fails (already logged once).
   bool IsDurable() const { return db_ != nullptr; }
 
  private:

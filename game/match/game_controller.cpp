@@ -16,6 +16,7 @@
 #include "game/match/character_manager.h"
 #include "game/match/game_ui_controller.h"
 #include "game/services/game_services.h"
+#include "game/store/coin_controller.h"
 #include "game/support/listen.h"
 
 namespace tempest::game {
@@ -159,8 +160,10 @@ void GameController::Quit() {
 
 void GameController::Replay() {
   world()->time().timeScale = 1.0f;
-  // The coins go to the wallet's coin controller, which this build does not have yet.
-  engine::Log("Replay: " + std::to_string(rewardCoin) + " coins for the coin controller");
+  if (CoinController* coins = CoinController::instance.get())
+    coins->AddCoin(rewardCoin);
+  else
+    engine::Log("Replay: no coin controller for " + std::to_string(rewardCoin) + " coins");
   MakeClickSound(false);
 }
 

@@ -15,7 +15,7 @@ using content_test::SampleBuddy;
 using content_test::SampleMode;
 using content_test::SampleMover;
 
-constexpr const char* kProject = R"({"type": "ProjectSettings",
+constexpr const char* kVariantProject = R"({"type": "ProjectSettings",
   "layers": ["Default", "TransparentFX", "IgnoreRaycast", "Water", "UI", "Player", "Enemy"],
   "tags": ["Untagged", "Player", "Ground"]})";
 
@@ -33,7 +33,7 @@ class TemplateVariant : public ::testing::Test {
   void SetUp() override {
     LogRing::SetEcho(false);
     content_test::RegisterSampleTypes(registry);
-    files.Write("project.json", kProject);
+    files.Write("project.json", kVariantProject);
     files.Write("data/a.json", R"({"type": "SampleAsset", "speed": 2})");
     files.Write("data/b.json", R"({"type": "SampleAsset", "speed": 4})");
     files.Write("templates/base.json", kBase);
@@ -141,7 +141,7 @@ TEST_F(TemplateVariant, BrokenBasesAreErrorsWithFileAndPointer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     content_test::TempContent root;
-    root.Write("project.json", kProject);
+    root.Write("project.json", kVariantProject);
     root.Write("data/a.json", R"({"type": "SampleAsset", "speed": 2})");
     root.Write("templates/base.json", kBase);
     for (const auto& [path, text] : c.files) root.Write(path, text);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 
@@ -94,7 +97,7 @@ const DamagedCase kDamaged[] = {
 
 class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedFile, IsMovedAsideIntactAndTheStoreStartsEmpty) {
+TEST_P(DamagedFile, IsMovedAsideIntactAndTheStoreStartsFreshWithWhatStillReads) {
   ScratchDir dir;
   const std::string path = dir.File("settings.db");
   GetParam().make(dir, path);
@@ -112,6 +115,11 @@ TEST_P(DamagedFile, IsMovedAsideIntactAndTheStoreStartsEmpty) {
       EXPECT_NE(line.find(aside), std::string::npos) << line;
     }
   EXPECT_EQ(lines, 1);
+  for (int i = 0; i < 400; ++i) {
+    if (store.HasKey("key" + std::to_string(i))) {
+      EXPECT_EQ(store.GetString("key" + std::to_string(i)), std::string(100, 'v'));
+    }
+  }
   ExpectFreshAndWorking(store);
 }
 
@@ -172,17 +180,114 @@ TEST(SqliteSettingsStore, TruncationAtAnyLengthNeverLosesTheFileOrShowsWrongValu
     ASSERT_TRUE(store.IsDurable());
     if (std::filesystem::exists(path + ".damaged-1")) {
       EXPECT_TRUE(ReadFile(path + ".damaged-1") == bytes.substr(0, length));
-      EXPECT_FALSE(store.HasKey("key0"));
-    } else {
-      for (int i = 0; i < 400; ++i) {
-        std::string key = "key" + std::to_string(i);
-        if (store.HasKey(key)) {
-          EXPECT_EQ(store.GetString(key), std::string(100, 'v'));
-        }
+    }
+    // Whatever was kept of a cut file is what the file held.
+    for (int i = 0; i < 400; ++i) {
+      std::string key = "key" + std::to_string(i);
+      if (store.HasKey(key)) {
+        EXPECT_EQ(store.GetString(key), std::string(100, 'v'));
       }
     }
     ExpectFreshAndWorking(store);
   }
+}
+
+// A store with a page lost in the middle keeps the settings that still read, written into the
+// fresh file, so they are there on the next start too; none of them is wrong.
+TEST(SqliteSettingsStore, ADamagedStoreKeepsTheSettingsThatStillRead) {
+  ScratchDir dir;
+  std::string bytes = RealStoreBytes(dir);
+  const std::string path = dir.File("settings.db");
+  for (std::size_t page : {bytes.size() / 4096 - 1, bytes.size() / 4096 / 2, std::size_t{3}}) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+      if (entry.path().filename() != "model.db") std::filesystem::remove(entry.path());
+    std::string damaged = bytes;
+    damaged.replace(4096 * page, 4096, std::string(4096, '\0'));
+    WriteFile(path, damaged);
+    LogRing::Clear();
+    int kept = 0;
+    {
+      SqliteSettingsStore store(path);
+      ASSERT_TRUE(store.IsDurable());
+      for (int i = 0; i < 400; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (!store.HasKey(key)) continue;
+        ++kept;
+        EXPECT_EQ(store.GetString(key), std::string(100, 'v')) << key;
+      }
+    }
+    // The rows before the lost page in key order still read.
+    EXPECT_GT(kept, 0);
+    EXPECT_TRUE(LogRing::Contains("and kept the " + std::to_string(kept) + " settings that still read"));
+    SqliteSettingsStore reopened(path);
+    int again = 0;
+    for (int i = 0; i < 400; ++i) again += reopened.GetString("key" + std::to_string(i)) == std::string(100, 'v') ? 1 : 0;
+    EXPECT_EQ(again, kept);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-2")) << "the fresh file is sound";
+  }
+}
+
+// What a store in a folder it may read but not write shows and does: empty when all is well.
+std::string ReadOnlyFolderProblems(const std::string& path) {
+  LogRing::Clear();
+  SqliteSettingsStore store(path);
+  if (store.IsDurable()) return "the store says it can write";
+  if (store.GetInt("coin") != 250 || store.GetString("Level") != "HARD") return "the settings did not load";
+  if (!LogRing::Contains("read 2 settings from it; settings will not be saved this run")) return "no clear log line";
+  store.SetInt("coin", 300);
+  if (store.Save()) return "a save said it worked";
+  return {};
+}
+
+// A folder the game may read but not write: the settings show, saves fail and say so, and the
+// file is left as it was. Root writes anywhere, so as root the check runs as nobody.
+TEST(SqliteSettingsStore, AReadOnlyFolderIsReadAndNeverWritten) {
+  ScratchDir dir;
+  const std::filesystem::path folder = dir.Path() / "ro";
+  std::filesystem::create_directory(folder);
+  const std::string path = (folder / "settings.db").string();
+  {
+    SqliteSettingsStore store(path);
+    store.SetInt("coin", 250);
+    store.SetString("Level", "HARD");
+    ASSERT_TRUE(store.Save());
+  }
+  const std::string before = ReadFile(path);
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(dir.Path(), readOnly);
+  fs::permissions(folder, readOnly);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  std::string problems;
+  if (::geteuid() != 0) {
+    problems = ReadOnlyFolderProblems(path);
+  } else {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      const std::string found = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? ReadOnlyFolderProblems(path) : "no nobody";
+      const ssize_t written = ::write(fds[1], found.data(), found.size());
+      ::_exit(written < 0 ? 1 : 0);
+    }
+    ::close(fds[1]);
+    char text[256];
+    ssize_t n;
+    while ((n = ::read(fds[0], text, sizeof text)) > 0) problems.append(text, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(problems, "");
+  EXPECT_TRUE(ReadFile(path) == before);
+  EXPECT_EQ(SqliteSettingsStore(path).GetInt("coin"), 250);
 }
 
 TEST(SqliteSettingsStore, EmptyFileIsAFirstRunNotDamage) {

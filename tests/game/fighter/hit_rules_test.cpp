@@ -9,7 +9,7 @@ namespace {
 
 using R = HitReaction;
 
-struct Case {
+struct HitCase {
   HitKind kind;
   FighterCondition condition;  // refusal reads it as the condition before, reactions as after
   R expected;                  // Refused when the hit is not taken at all
@@ -22,10 +22,10 @@ FighterCondition Unshockable() { return {.unshockable = true}; }
 FighterCondition Defending() { return {.defending = true}; }
 FighterCondition Casting() { return {.casting = true}; }
 
-class HitTable : public ::testing::TestWithParam<Case> {};
+class HitTable : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTable, DecidesTheHit) {
-  const Case& c = GetParam();
+  const HitCase& c = GetParam();
   const HitRule& rule = RuleFor(c.kind);
   const R got = rule.Refuses(c.condition) ? R::Refused : rule.ReactionTo(c.condition);
   EXPECT_EQ(static_cast<int>(got), static_cast<int>(c.expected));
@@ -35,23 +35,23 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, HitTable,
     ::testing::Values(
         // Light: down, dead or immortal refuse; defenders, casters and the unshockable stand firm.
-        Case{HitKind::Light, {}, R::Stunned}, Case{HitKind::Light, Lying(), R::Refused},
-        Case{HitKind::Light, Immortal(), R::Refused}, Case{HitKind::Light, Defending(), R::Absorbed},
-        Case{HitKind::Light, Casting(), R::Absorbed}, Case{HitKind::Light, Unshockable(), R::Absorbed},
+        HitCase{HitKind::Light, {}, R::Stunned}, HitCase{HitKind::Light, Lying(), R::Refused},
+        HitCase{HitKind::Light, Immortal(), R::Refused}, HitCase{HitKind::Light, Defending(), R::Absorbed},
+        HitCase{HitKind::Light, Casting(), R::Absorbed}, HitCase{HitKind::Light, Unshockable(), R::Absorbed},
         // Strong: a defender blocks, a caster falls, the unshockable absorb.
-        Case{HitKind::Strong, {}, R::KnockedDown}, Case{HitKind::Strong, Defending(), R::Blocked},
-        Case{HitKind::Strong, Casting(), R::KnockedDown}, Case{HitKind::Strong, Unshockable(), R::Absorbed},
-        Case{HitKind::Strong, {.unshockable = true, .defending = true}, R::Blocked},
+        HitCase{HitKind::Strong, {}, R::KnockedDown}, HitCase{HitKind::Strong, Defending(), R::Blocked},
+        HitCase{HitKind::Strong, Casting(), R::KnockedDown}, HitCase{HitKind::Strong, Unshockable(), R::Absorbed},
+        HitCase{HitKind::Strong, {.unshockable = true, .defending = true}, R::Blocked},
         // Throw: lying takes the damage and stays down; defending does not help; the unshockable
         // absorb even while defending.
-        Case{HitKind::Throw, {}, R::Thrown}, Case{HitKind::Throw, Lying(), R::Absorbed},
-        Case{HitKind::Throw, Defending(), R::Thrown}, Case{HitKind::Throw, Immortal(), R::Refused},
-        Case{HitKind::Throw, {.unshockable = true, .defending = true}, R::Absorbed},
+        HitCase{HitKind::Throw, {}, R::Thrown}, HitCase{HitKind::Throw, Lying(), R::Absorbed},
+        HitCase{HitKind::Throw, Defending(), R::Thrown}, HitCase{HitKind::Throw, Immortal(), R::Refused},
+        HitCase{HitKind::Throw, {.unshockable = true, .defending = true}, R::Absorbed},
         // Seize and Hold: the unshockable and the dead escape; the rest are caught, casting or not.
-        Case{HitKind::Seize, Casting(), R::Seized}, Case{HitKind::Seize, Unshockable(), R::Refused},
-        Case{HitKind::Hold, Defending(), R::Held}, Case{HitKind::Hold, Dead(), R::Refused},
+        HitCase{HitKind::Seize, Casting(), R::Seized}, HitCase{HitKind::Seize, Unshockable(), R::Refused},
+        HitCase{HitKind::Hold, Defending(), R::Held}, HitCase{HitKind::Hold, Dead(), R::Refused},
         // A timed stun takes everyone.
-        Case{HitKind::TimedStun, {.lying = true, .immortal = true, .unshockable = true}, R::TimedStun}));
+        HitCase{HitKind::TimedStun, {.lying = true, .immortal = true, .unshockable = true}, R::TimedStun}));
 
 // A blow that kills: the condition after the damage reads dead.
 TEST(HitTable, AKillingBlowFellsAndAThrowFellsWithItsForce) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "game/services/browser_link_service.h"
 #include "game/services/game_services.h"
 #include "game/services/rewarded_video_placeholder.h"
@@ -26,6 +27,7 @@ TEST(Services, TheAdStandInRecordsEachCallAndAnswersRewardedVideosOnALaterFrame)
   ads.rewardedAnswer = RewardedVideoResult::Unavailable;
   ads.ShowRewardedVideo("SpiningManager", answerTo("unavailable"));
   EXPECT_TRUE(answers.empty()) << "never from inside the call";
+  EXPECT_NE(world.Find("SkipButton"), nullptr) << "the video shows its placeholder";
   world.Step(1.0f / 60.0f);
   EXPECT_EQ(answers, (decltype(answers){{"unavailable", RewardedVideoResult::Unavailable}}));
   // The video plays in real time: a paused game still hears how it ended.
@@ -36,7 +38,7 @@ TEST(Services, TheAdStandInRecordsEachCallAndAnswersRewardedVideosOnALaterFrame)
   ads.rewardedAnswer = RewardedVideoResult::Earned;
   ads.ShowRewardedVideo("GameResultPanel", answerTo("skipped"));
   world.Step(1.0f / 60.0f);
-  world.FindObjectOfType<RewardedVideoPlaceholder>()->Skip();
+  world.Find("SkipButton")->GetComponent<engine::Button>()->onClick.Invoke();
   world.Step(1.0f / 60.0f);
   EXPECT_EQ(answers.back(), (std::pair<std::string, RewardedVideoResult>{"skipped", RewardedVideoResult::Declined}));
   EXPECT_EQ(answers.size(), 3u) << "each video answers once";
