@@ -75,9 +75,9 @@ void DailyRewardPanel::Refresh() {
   }
 }
 
-void DailyRewardPanel::Claim(int day) {
+bool DailyRewardPanel::Claim(int day) {
   IntValue* current = dayReward.get();
-  if (!current || day != CurrentDay() || !IsClaimDue()) return;
+  if (!current || day != CurrentDay() || !IsClaimDue()) return false;
   engine::Log("Receive day" + std::to_string(day));
   const ListDailyRewardInfo* rewards = dailyRewardInfo.get();
   const auto index = static_cast<std::size_t>(day - 1);
@@ -95,9 +95,10 @@ void DailyRewardPanel::Claim(int day) {
   store.SetInt(store_keys::KEY_DAY_REWARD, current->value);
   store.SetInt(store_keys::KEY_DAY, today.dayOfYear);
   store.SetInt(store_keys::KEY_YEARD, today.year);
-  RewardCredit::Save();
+  const bool stored = RewardCredit::Save();
   Refresh();
   economy_ui::PlaySound(claimReward, false);
+  return stored;
 }
 
 void DailyRewardPanel::VisitFields(engine::FieldVisitor& v) {

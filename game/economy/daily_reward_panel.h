@@ -48,7 +48,8 @@ class DailyRewardPanel : public engine::ComponentOf<DailyRewardPanel> {
   /// The current day, brought to day 1 (and logged) when the stored one is no day of the week.
   int CurrentDay();
   /// Claims `day` when it is today's day and today's claim is due; any other press is ignored.
-  void Claim(int day);
+  /// True when a claim was made and stored.
+  bool Claim(int day);
   /// Lays out the cells for the current day.
   void Refresh();
 

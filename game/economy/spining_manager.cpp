@@ -134,21 +134,23 @@ void SpiningManager::Update() {
   if (isSpinning) Step(engine::Time().deltaTime);
 }
 
-void SpiningManager::Step(float dt) {
+bool SpiningManager::Step(float dt) {
   if (currTime < spinTime) {
     currTime += dt;
     currSpeed = maxSpeed;
     if (currTime > spinTime - 1.0f) currSpeed = maxSpeed * spinCurve.Evaluate(currTime / spinTime);
     TurnTo(Angle() + currSpeed * dt);
   }
-  if (currTime >= spinTime) Award();
+  return currTime < spinTime || Award();
 }
 
-void SpiningManager::Settle() {
-  while (isSpinning) Step(kSettleStep);
+bool SpiningManager::Settle() {
+  bool stored = true;
+  while (isSpinning) stored = Step(kSettleStep);
+  return stored;
 }
 
-void SpiningManager::Award() {
+bool SpiningManager::Award() {
   const float angle = Angle();
   finalAngle = static_cast<std::int32_t>(std::lround(angle)) % 360;
   const std::int32_t segment = WheelSegments::At(angle, section);
@@ -161,13 +163,13 @@ void SpiningManager::Award() {
   PlayerData* wallet = playerData.get();
   if (!reward || !wallet) {
     engine::Log("SpiningManager: segment " + std::to_string(segment) + " has no reward or no wallet; nothing paid");
-    return;
+    return true;
   }
   engine::Log("Get " + std::to_string(reward->rewardValue) + " " + std::string(engine::EnumToString(reward->rewardType)));
   const std::string_view character = RewardCredit::CharacterAt(listCharacterConfig.get(), reward->rewardValue);
-  if (RewardCredit::Add(*wallet, reward->rewardType, reward->rewardValue, character, listCharacterConfig.get()))
-    RewardCredit::Save();
+  const bool paid = RewardCredit::Add(*wallet, reward->rewardType, reward->rewardValue, character, listCharacterConfig.get());
   economy_ui::PlaySound(reward->rewardType == RewardType::COIN ? coinSound : claimReward, false);
+  return !paid || RewardCredit::Save();
 }
 
 void SpiningManager::OnDisable() {

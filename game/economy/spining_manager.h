@@ -80,8 +80,9 @@ class SpiningManager : public engine::ComponentOf<SpiningManager> {
   bool Spin();
   /// The close button: hides the panel (which settles a spin under way).
   void Close();
-  /// Plays the spin under way out to its award at once.
-  void Settle();
+  /// Plays the spin under way out to its award at once; false when the award could not be
+  /// stored (logged).
+  bool Settle();
 
   void Start() override;
   void Update() override;
@@ -92,8 +93,8 @@ class SpiningManager : public engine::ComponentOf<SpiningManager> {
  private:
   /// False (logged) for a wheel without segments, which cannot spin or be paid for.
   bool HasSegments() const;
-  void Step(float dt);
-  void Award();
+  bool Step(float dt);
+  bool Award();
   void SetSpinButtons(bool on);
   void PlaceLabels();
   engine::AudioSource* audioSource() const;
