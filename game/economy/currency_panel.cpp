@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/price_type.h"
 #include "game/economy/economy_ui.h"
@@ -105,9 +104,6 @@ void CurrencyPanel::VisitFields(engine::FieldVisitor& v) {
   v.Field("txtDiamon", txtDiamon);
   v.Field("txtStamina", txtStamina);
   v.Field("playerData", playerData);
-  v.Field("addStaminaBtn", addStaminaBtn);
-  v.Field("addCoinBtn", addCoinBtn);
-  v.Field("addDiamonBtn", addDiamonBtn);
   v.Field("delayBetweenAddCoin", delayBetweenAddCoin);
 }
 

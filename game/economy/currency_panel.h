@@ -12,9 +12,8 @@
 #include "game/support/callback.h"
 
 namespace tempest::engine {
-class Button;
 class Text;
-}  // namespace tempest::engine
+}
 
 namespace tempest::game {
 
@@ -29,10 +28,6 @@ class CurrencyPanel : public engine::ComponentOf<CurrencyPanel> {
   engine::Ref<engine::Text> txtStamina;
   /// The wallet, the same asset the persistence manager holds.
   engine::AssetRef<PlayerData> playerData;
-  // Laid out beside the counters; nothing is bound to them yet.
-  engine::Ref<engine::Button> addStaminaBtn;
-  engine::Ref<engine::Button> addCoinBtn;
-  engine::Ref<engine::Button> addDiamonBtn;
   /// Real seconds between two steps of a count.
   float delayBetweenAddCoin = 0.03f;
 
