@@ -71,16 +71,10 @@ void RewardedVideoPlaceholder::Skip() {
   if (done_) Answer(RewardedVideoResult::Declined);
 }
 
-void RewardedVideoPlaceholder::OnDestroy() {
-  // Removed before it ended (the game is closing): the caller still hears, as from a network
-  // that lost the video.
-  if (done_) Answer(RewardedVideoResult::Unavailable);
-}
-
 void RewardedVideoPlaceholder::Answer(RewardedVideoResult result) {
   AdService::RewardedVideoDone done = std::move(done_);
   done_ = nullptr;
-  if (engine::World* w = world(); w && !gameObject().isBeingDestroyed()) w->Destroy(&gameObject());
+  world()->Destroy(&gameObject());
   done(result);
 }
 

@@ -12,8 +12,8 @@ namespace tempest::game {
 /// takes every touch, a card counting down to the reward and a Skip button. Unless skipped it
 /// plays for
 /// `seconds` of real time (so a paused game still gets its answer) and answers `answer`;
-/// Skip() closes it early (Declined). It always answers exactly once, on a later frame than
-/// the one that asked, and then removes its object.
+/// Skip() closes it early (Declined). It answers exactly once, on a later frame than the one
+/// that asked, and then removes its object (a game that closes first hears nothing more).
 class RewardedVideoPlaceholder : public engine::ComponentOf<RewardedVideoPlaceholder> {
  public:
   static constexpr const char* kTypeName = "RewardedVideoPlaceholder";
@@ -23,7 +23,6 @@ class RewardedVideoPlaceholder : public engine::ComponentOf<RewardedVideoPlaceho
   static void Show(RewardedVideoResult answer, float seconds, AdService::RewardedVideoDone done);
 
   void Update() override;
-  void OnDestroy() override;
   /// Closes the video early: the viewer declined the reward.
   void Skip();
 

@@ -13,7 +13,8 @@ inline constexpr const char* KEY_MUSIC = "Music";
 inline constexpr const char* KEY_DAY_REWARD = "Day";
 // The bot level's name ("EASY", "NORMAL", "HARD"), plain text.
 inline constexpr const char* KEY_BOT_LEVEL = "Level";
-// Finished matches over every run, and how many review thresholds were prompted already.
+// Finished matches over every run, and how many review thresholds were prompted already
+// (written by DataSaveLoadManager::MarkInAppReviewShown only, so each threshold asks once).
 inline constexpr const char* PREFS_NUM_GAME_PLAYED = "NumGamePlayed";
 inline constexpr const char* PREFS_HAS_SHOW_INAPP_REVIEW = "HasShowInAppReview";
 // The wallet (PlayerData) and the unlocked characters (ListCharacterUnlocked) as JSON.

@@ -10,9 +10,10 @@ namespace store_detail {
 bool StoredText(std::string_view key, std::string& text) {
   engine::SettingsStore& store = engine::Settings();
   if (!store.HasKey(key)) return false;
-  // A key that holds an integer holds no record: its digits are what gets kept aside.
-  text = store.GetString(key, "\x01");
-  if (text == "\x01") text = std::to_string(store.GetInt(key));
+  // A key that holds an integer (its reads ignore the default) holds no record: its digits are
+  // what gets kept aside.
+  const bool holdsInteger = store.GetInt(key, 0) == store.GetInt(key, 1);
+  text = holdsInteger ? std::to_string(store.GetInt(key)) : store.GetString(key);
   return true;
 }
 

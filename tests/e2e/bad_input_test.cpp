@@ -130,6 +130,7 @@ TEST_F(BadInput, EveryCaseIsRefusedWithItsReasonOrHandledWithinBounds) {
       {"--frames past its range", {"--headless", "--frames", "99999999999999999999"}, 105,
        R"(--frames: "99999999999999999999" is not a whole number from 0 to 5184000)"},
       {"--scene nothing", {"--headless", "--scene", "nothing"}, 2, R"(--scene: no scene "nothing" in this build)"},
+      {"--now of no day", {"--headless", "--now", "2027-02-29"}, 105, "--now: not a date: 2027-02-29"},
   };
   for (const Case& c : cases) {
     const e2e::ProgramResult r = Run(c.args, c.what);

@@ -12,21 +12,14 @@
 namespace tempest::game {
 namespace {
 
-class CoinControllerTest : public testing::StoreTest {
- protected:
-  CoinController* AddController(const char* name) {
-    auto* c = world.CreateObject(name)->AddComponent<CoinController>();
-    world.Step(1.0f / 60.0f);
-    return c;
-  }
-};
+using CoinControllerTest = testing::StoreTest;
 
 TEST_F(CoinControllerTest, TheFirstControllerStaysAndMakesItsKey) {
-  CoinController* first = AddController("Coins");
+  CoinController* first = AddAndStep<CoinController>("Coins");
   EXPECT_EQ(CoinController::instance.get(), first);
   EXPECT_TRUE(store->HasKey(store_keys::KEY_COIN));
   EXPECT_EQ(store->saves, 1);
-  AddController("MoreCoins");
+  AddAndStep<CoinController>("MoreCoins");
   EXPECT_EQ(world.Find("MoreCoins"), nullptr);
   EXPECT_EQ(CoinController::instance.get(), first);
   world.Destroy(&first->gameObject());
@@ -37,7 +30,7 @@ TEST_F(CoinControllerTest, TheFirstControllerStaysAndMakesItsKey) {
 TEST_F(CoinControllerTest, EachChangeIsSavedAtOnceThenAnnounced) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-  CoinController* coins = AddController("Coins");
+  CoinController* coins = AddAndStep<CoinController>("Coins");
   int changes = 0;
   int savesSeenByListener = -1;
   const Callback::Token token = coins->RegisterDelegate([&] {

@@ -18,7 +18,7 @@ using Keys = std::vector<std::string>;
 
 constexpr const char* kDefaultList = R"({"listCharacterUnlockd":["Tarvo","Semrik","Ormund","Bruzek","Quillan"]})";
 
-class DataSaveLoadManagerTest : public StoreTest {};
+using DataSaveLoadManagerTest = StoreTest;
 
 TEST_F(DataSaveLoadManagerTest, AFirstRunStoresTheDefaultsInOneSaveAndLoadsThem) {
   wallet.SetCoin(70);  // whatever the asset held before
@@ -71,6 +71,9 @@ TEST_F(DataSaveLoadManagerTest, WakeLoadsTheStoredSettingsAndAnUnknownLevelPlays
     EXPECT_EQ(wallet.listCharacterUnlocked.listCharacterUnlockd, (Keys{"Tarvo", "Vessa"}));
     EXPECT_TRUE(manager->IsUnlockCharacter("Vessa"));
     EXPECT_FALSE(manager->IsUnlockCharacter("vessa"));
+    manager->isUnlockAll = true;
+    EXPECT_TRUE(manager->IsUnlockCharacter("vessa"));
+    EXPECT_EQ(wallet.listCharacterUnlocked.listCharacterUnlockd.size(), 2u) << "the list stays as it is";
     world.Destroy(&manager->gameObject());
     world.Step(1.0f / 60.0f);
   }

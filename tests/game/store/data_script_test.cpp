@@ -12,17 +12,10 @@
 namespace tempest::game {
 namespace {
 
-class DataScriptTest : public testing::StoreTest {
- protected:
-  DataScript* AddScript(const char* name) {
-    auto* script = world.CreateObject(name)->AddComponent<DataScript>();
-    world.Step(1.0f / 60.0f);
-    return script;
-  }
-};
+using DataScriptTest = testing::StoreTest;
 
 TEST_F(DataScriptTest, TheFirstFrameUnlocksTheFreeIndexesAndReadsTheShippedPrices) {
-  DataScript* script = AddScript("Data");
+  DataScript* script = AddAndStep<DataScript>("Data");
   EXPECT_EQ(DataScript::Instance.get(), script);
   for (int i = 0; i < DataScript::kFreeCharacters; ++i) EXPECT_EQ(store->GetInt(store_keys::CharacterKey(i)), 1);
   EXPECT_EQ(store->saves, 1);
@@ -32,12 +25,12 @@ TEST_F(DataScriptTest, TheFirstFrameUnlocksTheFreeIndexesAndReadsTheShippedPrice
   EXPECT_FALSE(script->HasUnlockChar(6));
   EXPECT_TRUE(script->UnlockChar(6));
   EXPECT_TRUE(script->HasUnlockChar(6));
-  AddScript("Copy");
+  AddAndStep<DataScript>("Copy");
   EXPECT_EQ(world.Find("Copy"), nullptr);
 }
 
 TEST_F(DataScriptTest, AnIndexWithoutAPriceIsLockedAndLogged) {
-  DataScript* script = AddScript("Data");
+  DataScript* script = AddAndStep<DataScript>("Data");
   script->charPriceInfo = {0, 300};
   struct Case {
     int index;
@@ -59,7 +52,7 @@ TEST_F(DataScriptTest, AMissingOrBrokenPriceListGivesNoRecord) {
   engine::testing::ScopedEnv assets("TEMPEST_ASSETS_DIR", dir.Path().string());
   EXPECT_FALSE(CharPriceInfo::Load(CharPriceInfo::kResourceName));
   EXPECT_FALSE(CharPriceInfo::Load("nothing_here"));
-  DataScript* script = AddScript("Data");
+  DataScript* script = AddAndStep<DataScript>("Data");
   EXPECT_TRUE(script->charPriceInfo.empty());
   EXPECT_TRUE(engine::LogRing::Contains("No character prices"));
   EXPECT_FALSE(script->HasUnlockChar(5));

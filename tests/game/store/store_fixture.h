@@ -41,6 +41,14 @@ class StoreTest : public ::testing::Test {
   }
   ~StoreTest() override { engine::SetSettings(nullptr); }
 
+  // A component of type T on a new object named `name`, after the object's first frame.
+  template <class T>
+  T* AddAndStep(const char* name) {
+    auto* component = world.CreateObject(name)->AddComponent<T>();
+    world.Step(1.0f / 60.0f);
+    return component;
+  }
+
   // A persistence manager on an object of its own, woken at once.
   DataSaveLoadManager* AddManager(bool resetOnStart = false) {
     auto object = std::make_unique<engine::GameObject>("DataSaveLoadManager");
