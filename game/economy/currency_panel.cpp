@@ -43,9 +43,9 @@ void CurrencyPanel::UpdateUI() {
 }
 
 bool CurrencyPanel::AddData(std::int32_t numCoin, std::int32_t numDiamon) {
-  const bool shown = playerData.get() != nullptr;
-  if (shown && numCoin > 0) Hold(coin_);
-  if (shown && numDiamon > 0) Hold(diamon_);
+  const bool hasWallet = playerData.get() != nullptr;
+  if (hasWallet && numCoin > 0) Hold(coin_);
+  if (hasWallet && numDiamon > 0) Hold(diamon_);
   const bool paid = PayInto(playerData.get(), numCoin, numDiamon);
   for (Counter* c : {&coin_, &diamon_})
     if (c->counting) StartCount(*c);

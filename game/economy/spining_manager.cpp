@@ -1,5 +1,6 @@
 #include "game/economy/spining_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -114,11 +115,11 @@ bool SpiningManager::Spin() {
   currTime = 0.0f;
   currSpeed = maxSpeed;
   if (timeSpins.empty()) {
-    engine::Log("SpiningManager: no spin durations; spinning for " + std::to_string(kFallbackSpinSeconds) + " s");
+    engine::Log("SpiningManager: no spin durations; spinning for " + std::to_string(static_cast<int>(kFallbackSpinSeconds)) + " s");
     spinTime = kFallbackSpinSeconds;
   } else {
     const int k = world() ? world()->random().Range(0, static_cast<int>(timeSpins.size()) - 1) : 0;
-    spinTime = timeSpins[static_cast<std::size_t>(k)];
+    spinTime = std::clamp(timeSpins[static_cast<std::size_t>(k)], 0.0f, kMaxSpinSeconds);
   }
   SetSpinButtons(false);
   return true;
@@ -220,7 +221,8 @@ void SpiningManager::CheckFields(engine::ContentIssues& issues) const {
     issues.Add("/listRewardConfig", "fewer rewards than the wheel's " + std::to_string(section) + " segments");
   if (timeSpins.empty()) issues.Add("/timeSpins", "a wheel needs at least one spin duration");
   for (std::size_t i = 0; i < timeSpins.size(); ++i)
-    if (!(timeSpins[i] > 0.0f)) issues.Add("/timeSpins/" + std::to_string(i), "a spin lasts longer than 0 s");
+    if (!(timeSpins[i] > 0.0f && timeSpins[i] <= kMaxSpinSeconds))
+      issues.Add("/timeSpins/" + std::to_string(i), "a spin lasts more than 0 s and at most " + std::to_string(static_cast<int>(kMaxSpinSeconds)) + " s");
   if (!(maxSpeed > 0.0f)) issues.Add("/maxSpeed", "the wheel must turn");
 }
 

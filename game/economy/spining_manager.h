@@ -29,6 +29,8 @@ class SpiningManager : public engine::ComponentOf<SpiningManager> {
   static constexpr const char* kTypeName = "SpiningManager";
   /// How long a spin lasts when no duration is authored.
   static constexpr float kFallbackSpinSeconds = 4.0f;
+  /// The longest a spin lasts, whatever is authored (closing the panel plays it out at once).
+  static constexpr float kMaxSpinSeconds = 30.0f;
 
   /// The wheel's angle at rest after the last award, whole degrees.
   std::int32_t finalAngle = 0;

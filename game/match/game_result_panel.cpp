@@ -70,10 +70,10 @@ void GameResultPanel::ClaimX2() {
   CurrencyPanel* pays = currencyPanel.get();
   GameServices::Ads().ShowRewardedVideo(
       "GameResultPanel", [self = engine::Ref<GameResultPanel>(this), panel = currencyPanel,
-                          wallet = pays ? pays->playerData.get() : nullptr, reward = gameReward](RewardedVideoResult result) {
+                          wallet = pays ? pays->playerData.get() : nullptr, twice = gameReward.Doubled()](RewardedVideoResult result) {
         const bool earned = result == RewardedVideoResult::Earned;
         if (GameResultPanel* live = self.get()) return live->Getreward(earned);
-        if (earned) CurrencyPanel::Pay(panel, wallet, 2 * reward.numCoin, 2 * reward.numDiamon);
+        if (earned) CurrencyPanel::Pay(panel, wallet, twice.numCoin, twice.numDiamon);
       });
 }
 
@@ -84,8 +84,8 @@ void GameResultPanel::Getreward(bool obj) {
     SetClaimable(true, false);
     return;
   }
-  CurrencyPanel::Pay(currencyPanel, currencyPanel ? currencyPanel->playerData.get() : nullptr, 2 * gameReward.numCoin,
-                     2 * gameReward.numDiamon);
+  const GameReward twice = gameReward.Doubled();
+  CurrencyPanel::Pay(currencyPanel, currencyPanel ? currencyPanel->playerData.get() : nullptr, twice.numCoin, twice.numDiamon);
 }
 
 void GameResultPanel::Start() {
