@@ -1,7 +1,8 @@
 // BM_FightFrame: one tick of the whole fight, headless: both fighters, the enemy's AI, the bot
 // on the player's touch pad, the HUD and the camera. Health is made bottomless once the fight
 // has started, so the measured frames are all steady play, never the result panel.
-// BM_SkillFightFrame: the same with both fighters casting their skills without pause.
+// BM_SkillFightFrame: the same with both fighters casting their skills without pause, beams
+// among them, so beam struggles run with the rest.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "game/match/character_manager.h"
 #include "game/match/fight_bot.h"
 #include "game/match/fight_launcher.h"
+#include "game/skills/kelmo_skill_object.h"
 #include "game/game_content.h"
 
 namespace {
@@ -31,7 +33,7 @@ using namespace tempest;
 // bot on the player's touch pad. `cast`, when set, is called before each tick with the tick.
 class FightUnderWay {
  public:
-  explicit FightUnderWay(benchmark::State& state) : host_(Options()) {
+  explicit FightUnderWay(benchmark::State& state, const char* fighter = "Tarvo") : host_(Options(fighter)) {
     std::string error;
     if (!game::OpenFight(fight_, host_, error)) {
       state.SkipWithError(error.c_str());
@@ -63,8 +65,9 @@ class FightUnderWay {
   std::function<void(long long tick)> cast;
 
  private:
-  engine::EngineHostOptions Options() {
+  engine::EngineHostOptions Options(const char* fighter) {
     engine::LogRing::SetEcho(false);
+    fight_.player = fight_.enemy = fighter;
     engine::EngineHostOptions options;
     options.registerContent = game::RegisterGameContent;
     options.art = true;  // sprites to show, as in the window: frames and bounds are part of the cost
@@ -90,12 +93,20 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Both fighters cast all the time: every half second each starts its next skill, ready or not,
-// so skill objects fly, clash and explode, effects and ghost trails live, the focus freezes.
+// Two Semriks cast all the time: every half second each starts its next skill, ready or not,
+// so skill objects fly, clash and explode, effects and ghost trails live, the focus freezes;
+// his first skill is a beam, cast by both on the same tick, so the beams lock whenever the two
+// face each other, and a press while casting is a tap that pushes a locked beam.
 void BM_SkillFightFrame(benchmark::State& state) {
-  FightUnderWay fight(state);
+  FightUnderWay fight(state, "Semrik");
   if (!fight.ok()) return;
-  fight.cast = [](long long tick) {
+  long long lockedTicks = 0;
+  fight.cast = [&lockedTicks](long long tick) {
+    for (const game::SkillObjectMareth* s : game::SkillObjectMareth::Enabled())
+      if (const auto* beam = dynamic_cast<const game::KelmoSkillObject*>(s); beam && beam->isLocked()) {
+        ++lockedTicks;
+        break;
+      }
     if (tick % 30 != 0) return;
     const game::CharacterManager* cm = game::CharacterManager::instance.get();
     const game::CharacterHolder* holder = cm ? cm->characterHolder.get() : nullptr;
@@ -109,8 +120,10 @@ void BM_SkillFightFrame(benchmark::State& state) {
       }
   };
   const double allocs = fight.AllocationsPerFrame();
+  const long long warmedTicks = lockedTicks;
   for (auto _ : state) fight.Tick();
   state.counters["allocs_per_frame"] = allocs;
+  state.counters["locked_share"] = static_cast<double>(warmedTicks) / 24000.0;  // of the 24,000 ticks counted
 }
 BENCHMARK(BM_SkillFightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

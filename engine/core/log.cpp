@@ -7,6 +7,12 @@ namespace tempest::engine {
 namespace {
 
 struct Ring {
+  // Every slot keeps room for a typical line, so a quiet failure logged in steady play (a
+  // skill's close-up with nothing to return from) allocates nothing.
+  static constexpr std::size_t kLineRoom = 160;
+  Ring() {
+    for (std::string& s : lines) s.reserve(kLineRoom);
+  }
   std::array<std::string, LogRing::kCapacity> lines;
   std::size_t next = 0;
   std::size_t count = 0;

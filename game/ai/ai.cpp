@@ -15,6 +15,8 @@
 #include "game/fighter/fight_arena.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/skill_status.h"
+#include "game/skills/kelmo_skill_object.h"
+#include "game/skills/skill_control_helper.h"
 #include "game/support/listen.h"
 
 namespace tempest::game {
@@ -38,6 +40,7 @@ void AI::Awake() {
   box2D = GetComponent<engine::BoxCollider2D>();
   characterController = GetComponent<PlayerController>();
   defendAi = GetComponent<DefendAI>();
+  skillControl = GetComponent<SkillControlHelper>();
   if (PlayerController* self = characterController.get()) Listen(*self);
   objLayerBits_ = 0;
   for (const std::string& name : objLayerMask) {
@@ -94,6 +97,7 @@ void AI::Update() {
   if (!enemy)
     if (FindTarget* f = findTargetScript.get()) enemy = f->UpdateTargetEnemy();
   faceRight = self->GetIntDirection() == 1;
+  TapInStruggle(engine::Time().deltaTime);
   // Without a target (before the spawn, after it is destroyed) there is nothing to fight.
   if (!enemy) return;
   switch (current_behaviour) {
@@ -103,6 +107,21 @@ void AI::Update() {
     case type_behaviour::RUN_AWAY: RunAwayStep(engine::Time().deltaTime); break;
     default: break;  // AFTER_SKILL, DAMAGED, DEFEND and TEMPORARY wait for a routine or a call
   }
+}
+
+void AI::TapInStruggle(float dt) {
+  PlayerController& self = *characterController;
+  const SkillControlHelper* control = skillControl.get();
+  const auto* beam = control ? dynamic_cast<const KelmoSkillObject*>(control->controlled()) : nullptr;
+  const float rate = Info().struggleTapsPerSecond;
+  if (!beam || !beam->isLocked() || !self.IsUsingSkill() || rate <= 0.0f) {
+    sinceStruggleTap = 0.0f;
+    return;
+  }
+  sinceStruggleTap += dt;
+  if (sinceStruggleTap < 1.0f / rate) return;
+  sinceStruggleTap -= 1.0f / rate;
+  self.UseSkill(indexUsingSkill);  // pressed while casting: a tap
 }
 
 // --- Behaviours -----------------------------------------------------------------------------

@@ -26,6 +26,7 @@ namespace tempest::game {
 class DefendAI;
 class FindTarget;
 class PlayerController;
+class SkillControlHelper;
 class SkillStatus;
 
 class AI : public engine::ComponentOf<AI, FighterAI> {
@@ -168,9 +169,13 @@ class AI : public engine::ComponentOf<AI, FighterAI> {
   void IdleStep();
   void RunAwayStep(float dt);
   void EdgeStep();
+  /// While its beam is locked, taps its skill button at the record's rate.
+  void TapInStruggle(float dt);
 
   std::vector<engine::Ref<SkillStatus>> skills;
   engine::Ref<DefendAI> defendAi;
+  engine::Ref<SkillControlHelper> skillControl;
+  float sinceStruggleTap = 0.0f;
   float totalTimeRunAway = 0.0f;
   /// The dodge decision for the opponent's current skill is made.
   bool hasDogleSkill = false;

@@ -85,6 +85,7 @@ void AIInfo::VisitFields(engine::FieldVisitor& v) {
   v.Field("percentMoveBackInIdle", percentMoveBackInIdle);
   v.Field("percentJumpWhileRunAway", percentJumpWhileRunAway);
   v.Field("delayTimeAfterTeleport", delayTimeAfterTeleport);
+  v.Field("struggleTapsPerSecond", struggleTapsPerSecond);
 }
 
 void AIInfo::AfterLoad(engine::ContentIssues& issues) {

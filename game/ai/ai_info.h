@@ -58,6 +58,8 @@ class AIInfo : public engine::DataAssetOf<AIInfo> {
   /// Drawn every frame of a run-away once periodTimeInRunaway has passed.
   float percentJumpWhileRunAway = 0.015f;
   float delayTimeAfterTeleport = 0.6f;
+  /// Taps on its skill button per second while its beam is locked in a struggle.
+  float struggleTapsPerSecond = 4.0f;
 
   void VisitFields(engine::FieldVisitor& v) override;
   /// Chances outside 0..1, negative distances or times and crossed bounds are reported and

@@ -146,6 +146,18 @@ Image EffectArt::Blast(const Color& color) {
   return End({100, 40});
 }
 
+Image EffectArt::LaserRay(const Color& color) {
+  Canvas& c = Begin(176, 48, {160, 24});
+  const float length = 1.6f;
+  c.Glow(Shape::Capsule({-length, 0}, {0, 0}, 0.04f, 0.1f), WithAlpha(color, 0.65f), 0.14f);
+  c.Fill(Shape::Capsule({-length, 0}, {0, 0}, 0.03f, 0.09f),
+         Paint::Linear({-length, 0}, WithAlpha(color, 0.0f), {0, 0}, WithAlpha(Hot(color, 0.5f), 0.95f)));
+  c.Fill(Shape::Capsule({-length * 0.7f, 0}, {0, 0}, 0.012f, 0.04f),
+         Paint::Linear({-length * 0.7f, 0}, WithAlpha(kWhite, 0.0f), {0, 0}, kWhite));
+  c.Glow(Shape::Circle({0, 0}, 0.09f), WithAlpha(kWhite, 0.9f), 0.1f);
+  return End({160, 24});
+}
+
 // Horizontal bands of a beam from x0 to x1 (world units): glow, colour, hot core. The bands run
 // straight, so a body tile repeats; `phase` shifts the faint streaks along it.
 void EffectArt::BeamProfile(float x0, float x1, const Color& color, float phase) {

@@ -35,6 +35,8 @@ class EffectArt {
   Image ShockRing();
   /// A small energy projectile flying right, with its comet tail behind.
   Image Blast(const Color& color);
+  /// A thin ray of light flying right, its tip white-hot (pivot at the tip).
+  Image LaserRay(const Color& color);
   /// The front of a beam (pivot on the beam's axis where it joins the body).
   Image BeamHead(const Color& color);
   /// A beam segment that tiles horizontally; its height matches head and tail.

@@ -55,6 +55,7 @@ void CharacterEffects(ImageMap& out, const CharacterLook& ch) {
   out[p + "beam_head"] = fx.BeamHead(c);
   out[p + "beam_body"] = fx.BeamBody(c);
   out[p + "beam_tail"] = fx.BeamTail(c);
+  out[p + "laser"] = fx.LaserRay(c);
   out[p + "energy_ball"] = fx.EnergyBall(c);
   out[p + "barrier"] = fx.Barrier(c);
   out[p + "charge_dot"] = fx.ChargeDot(c);

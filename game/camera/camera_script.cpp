@@ -1,6 +1,7 @@
 #include "game/camera/camera_script.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -38,6 +39,12 @@ float CameraScript::GetPercentScale() const {
   return cam->orthographicSize / minZoomSize;
 }
 
+void CameraScript::Awake() { Instance = this; }
+
+void CameraScript::HoldInView(glm::vec2 point) {
+  if (heldCount_ < kMostHeldPoints) held_[static_cast<std::size_t>(heldCount_++)] = point;
+}
+
 void CameraScript::Start() {
   mCamera = GetComponent<engine::Camera>();
   targetCameraPos = transform().position();
@@ -48,6 +55,7 @@ void CameraScript::Start() {
 }
 
 void CameraScript::LateUpdate() {
+  const int held = std::exchange(heldCount_, 0);  // points are held for one frame
   if (!readyToFollow || !mCamera) return;
   const engine::GameObject* p = playerTransform.get();
   const engine::GameObject* e = enemyTransform.get();
@@ -57,13 +65,18 @@ void CameraScript::LateUpdate() {
     return;
   }
   loggedMissing_ = false;
-  const float px = p->transform().position().x;
-  const float ex = e->transform().position().x;
-  const float d = std::fabs(px - ex);
+  // The span to frame: both fighters, and whatever was held in view this frame.
+  float left = std::fmin(p->transform().position().x, e->transform().position().x);
+  float right = std::fmax(p->transform().position().x, e->transform().position().x);
+  for (int i = 0; i < held; ++i) {
+    left = std::fmin(left, held_[static_cast<std::size_t>(i)].x);
+    right = std::fmax(right, held_[static_cast<std::size_t>(i)].x);
+  }
+  const float d = right - left;
   const float aspect = engine::Screen::aspect();
   // Visible width d + 2 × margin: half-height = width / (2 × aspect).
   targetCameraSize = d > minDistanceBetween ? d / (2.0f * aspect) + kZoomMargin : minZoomSize;
-  const float mid = (px + ex) * 0.5f;
+  const float mid = (left + right) * 0.5f;
   targetCameraPos.x = mid < minCamX ? minCamX : (mid > maxCamX ? maxCamX : mid);
 
   const float dt = engine::Time().deltaTime;

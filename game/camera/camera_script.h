@@ -3,6 +3,10 @@
 // the fighters' midpoint, within [minCamX, maxCamX], and widens its orthographic size once they
 // stand further apart than the starting view is wide, so both always stay in the picture. It
 // runs on scaled time: it stands still while the game is frozen.
+#include <array>
+
+#include <glm/glm.hpp>
+
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
 
@@ -50,7 +54,14 @@ class CameraScript : public engine::ComponentOf<CameraScript> {
   void SetPlayersTransform(engine::Transform* player, engine::Transform* enemy);
   /// Current orthographic size over minZoomSize.
   float GetPercentScale() const;
+  /// Frames `point` this frame beside the fighters (a beam lock's clash point); asked for again
+  /// each frame it matters. Past kMostHeldPoints in one frame, the rest are left out.
+  void HoldInView(glm::vec2 point);
+  static constexpr int kMostHeldPoints = 4;
+  /// The scene's follow camera, set on wake.
+  inline static engine::Ref<CameraScript> Instance;
 
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
   void VisitFields(engine::FieldVisitor& v) override;
@@ -73,6 +84,8 @@ class CameraScript : public engine::ComponentOf<CameraScript> {
   engine::Ref<engine::Camera> mCamera;
   bool isMoveRight = false;
   bool loggedMissing_ = false;
+  std::array<glm::vec2, kMostHeldPoints> held_{};  // this frame's HoldInView points
+  int heldCount_ = 0;
 };
 
 }  // namespace tempest::game

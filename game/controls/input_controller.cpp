@@ -121,11 +121,7 @@ void InputController::StartAttack() {
   if (!GatePasses({ButtonActive::ALL, ButtonActive::ATTACK})) return;
   OnTapSuccess.Invoke();
   PlayerController* p = player.get();
-  if (!p) return;
-  if (p->isJumping)
-    p->JumpAttack();
-  else if (hasStart)
-    p->isDoingCombo = true;
+  if (p && (p->isJumping || hasStart)) p->PressAttack();
 }
 
 void InputController::FinishAttack() {

@@ -29,6 +29,7 @@
 #include "game/match/game_ui_controller.h"
 #include "game/match/health_bar.h"
 #include "game/match/ready_text_script.h"
+#include "game/skills/kelmo_skill_object.h"
 #include "game/skills/skill_object_mareth.h"
 
 namespace tempest::game {
@@ -115,6 +116,11 @@ void WriteSkills(engine::World& world, JsonLine& line) {
     line.Field("side", engine::EnumToString(s->skillType));
     const glm::vec3 p = s->transform().position();
     line.Field("position", glm::vec2(p.x, p.y));
+    if (const auto* beam = dynamic_cast<const KelmoSkillObject*>(s)) {
+      line.Field("size", beam->currentSize);
+      line.Field("locked", beam->isLocked());
+      line.Field("power", beam->currentStrugglePower());
+    }
     line.EndObject();
   }
   line.EndArray();

@@ -1,5 +1,6 @@
 #include "game/effects/effect_pool.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -65,13 +66,15 @@ engine::GameObject* EffectPool::Summon(engine::World& world, const engine::Templ
   return o;
 }
 
-void EffectPool::Reserve(engine::World& world, const engine::TemplateRef& tmpl) {
+void EffectPool::Reserve(engine::World& world, const engine::TemplateRef& tmpl, int most) {
   const engine::Template* source = tmpl.get();
-  if (!source || !source->root()) return;
+  if (!source || !source->root() || most < 1) return;
+  if (MostCopiesOf(source) == kMostCopiesPerTemplate && most != kMostCopiesPerTemplate)
+    mostCopies_.emplace_back(source, most);
   int have = 0;
   for (const Copy& c : copies_) have += c.source == source ? 1 : 0;
-  copies_.reserve(copies_.size() + static_cast<std::size_t>(kMostCopiesPerTemplate - have));
-  for (; have < kMostCopiesPerTemplate; ++have) {
+  copies_.reserve(copies_.size() + static_cast<std::size_t>(std::max(most - have, 0)));
+  for (; have < most; ++have) {
     engine::GameObject* o = world.Instantiate(*source->root(), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     o->AddComponent<PooledEffect>();
     o->SetActive(false);
@@ -88,7 +91,13 @@ EffectPool::Copy* EffectPool::Reusable(const engine::Template* source) {
     ++shown;
     if (!oldest || c.shownAt < oldest->shownAt) oldest = &c;
   }
-  return shown >= kMostCopiesPerTemplate ? oldest : nullptr;
+  return shown >= MostCopiesOf(source) ? oldest : nullptr;
+}
+
+int EffectPool::MostCopiesOf(const engine::Template* source) const {
+  for (const auto& [t, most] : mostCopies_)
+    if (t == source) return most;
+  return kMostCopiesPerTemplate;
 }
 
 }  // namespace tempest::game

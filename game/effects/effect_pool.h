@@ -3,6 +3,7 @@
 // shown again for the next request, so steady play creates no objects. PooledEffect marks the
 // root of such a copy: removing the copy hides it for its pool instead of destroying it.
 #include <cstdint>
+#include <utility>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -30,15 +31,17 @@ void RemoveEffect(engine::GameObject& object);
 
 class EffectPool {
  public:
-  /// Most copies of one template at once; a request past it starts the longest-shown copy over.
+  /// Most copies of one template at once, unless Reserve says otherwise; a request past it
+  /// starts the longest-shown copy over.
   static constexpr int kMostCopiesPerTemplate = 8;
 
   /// A copy of `tmpl` at the pose, playing from its start: a hidden copy shown again, else a new
   /// one. Null (and a log line) when the template is not loaded.
   engine::GameObject* Summon(engine::World& world, const engine::TemplateRef& tmpl, glm::vec3 position,
                              glm::quat rotation);
-  /// Makes the hidden copies of `tmpl` a fight can need at once, so no summon makes one later.
-  void Reserve(engine::World& world, const engine::TemplateRef& tmpl);
+  /// Makes the hidden copies of `tmpl` a fight can need at once, `most` of them (which becomes
+  /// the template's bound), so no summon makes one later.
+  void Reserve(engine::World& world, const engine::TemplateRef& tmpl, int most = kMostCopiesPerTemplate);
   /// Copies kept, shown or hidden.
   int size() const { return static_cast<int>(copies_.size()); }
 
@@ -49,7 +52,9 @@ class EffectPool {
     std::uint64_t shownAt;  // the pool's request count when it was last shown
   };
   Copy* Reusable(const engine::Template* source);
+  int MostCopiesOf(const engine::Template* source) const;
   std::vector<Copy> copies_;
+  std::vector<std::pair<const engine::Template*, int>> mostCopies_;  // bounds Reserve set
   std::uint64_t requests_ = 0;
 };
 

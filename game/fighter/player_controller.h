@@ -142,6 +142,8 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   Callback onKnockedDown;
   /// A dash, a push-back or a finishing blow kicked up dust at its feet.
   Callback onDustRaised;
+  /// Attack or a skill was pressed while it casts (a locked beam pushes harder on each).
+  Callback onCastTapped;
 
   // The tutorial's hooks.
   Callback OnAttackSuccess;
@@ -195,6 +197,8 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   // --- Melee ------------------------------------------------------------------------------
   void Attack();
   void StartDoingCombo() { isDoingCombo = true; }
+  /// The attack button: a jump attack in the air, else the combo goes on while it is held.
+  void PressAttack();
   void FinishDoingCombo() { isDoingCombo = false; }
   void JumpAttack();
   void DashAttack();

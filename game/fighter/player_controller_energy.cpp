@@ -81,12 +81,16 @@ void PlayerController::UseSkill(std::int32_t index) {
     engine::Log(gameObject().name() + ": no skill slot " + std::to_string(index));
     return;
   }
+  if (currentState == State::SKILL) {
+    onCastTapped.Invoke();  // its own skill is cooling down; a press while casting is a tap
+    return;
+  }
   const std::size_t slotIndex = static_cast<std::size_t>(index - 1);
   SkillStatus* slot = slotIndex < skillStatus.size() ? skillStatus[slotIndex].get() : nullptr;
   const FightArena* a = arena.get();
   const bool testMode = a && a->gameMode() == GameMode::TESTTING;
   if (!testMode && (!slot || !slot->canUseSkill)) return;
-  if (currentState == State::STUN || currentState == State::SKILL || isJumping) return;
+  if (currentState == State::STUN || isJumping) return;
   currentAtkDamage = slotIndex < skillAttackDamages.size() ? skillAttackDamages[slotIndex] : 0.0f;
   unGetDamageWhileLying = false;
   StopRoutines();

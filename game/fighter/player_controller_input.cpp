@@ -56,12 +56,7 @@ void PlayerController::ReadKeyboard(const engine::InputState& input) {
   if (input.GetKeyDown(Key::Space)) Jump();
   if (input.GetKeyDown(Key::C) && CanCharge()) ChangeToCharge();
   if (input.GetKeyUp(Key::C)) UnCharge();
-  if (input.GetKeyDown(Key::A)) {
-    if (isJumping)
-      JumpAttack();
-    else
-      isDoingCombo = true;
-  }
+  if (input.GetKeyDown(Key::A)) PressAttack();
   if (input.GetKeyUp(Key::A)) isDoingCombo = false;
   if (input.GetKeyDown(Key::S)) UseSkill(1);
   if (input.GetKeyDown(Key::D)) UseSkill(2);

@@ -46,6 +46,14 @@ void PlayerController::Attack() {
   if (blow.last) onComboEnded.Invoke();
 }
 
+void PlayerController::PressAttack() {
+  if (currentState == State::SKILL) onCastTapped.Invoke();
+  if (isJumping)
+    JumpAttack();
+  else
+    isDoingCombo = true;
+}
+
 void PlayerController::JumpAttack() {
   if (isJumpingAtk || currentState == State::STUN) return;
   Play("JumpAttack");

@@ -1,7 +1,6 @@
 #include "game/skills/skill_control_helper.h"
 
 #include "engine/core/world.h"
-#include "game/effects/effect_pool.h"
 #include "game/fighter/player_controller.h"
 #include "game/skills/skill_object_mareth.h"
 #include "game/support/listen.h"
@@ -9,8 +8,14 @@
 namespace tempest::game {
 
 void SkillControlHelper::Awake() {
-  if (PlayerController* caster = GetComponent<PlayerController>())
+  if (PlayerController* caster = GetComponent<PlayerController>()) {
     Listen(caster->onKnockedDown, *this, &SkillControlHelper::CancelSkillWhenShock);
+    Listen(caster->onCastTapped, *this, &SkillControlHelper::PassCasterTap);
+  }
+}
+
+void SkillControlHelper::PassCasterTap() {
+  if (SkillObjectMareth* held = skillObject_.get()) held->OnCasterTap();
 }
 
 void SkillControlHelper::SetSkillObjToControl(SkillObjectMareth* skillObject) { skillObject_ = skillObject; }
@@ -23,7 +28,7 @@ void SkillControlHelper::ChangeSkillObjectToMove() {
 
 void SkillControlHelper::CancelSkillWhenShock() {
   SkillObjectMareth* held = skillObject_.get();
-  if (held && !held->IsMoving()) RemoveEffect(held->gameObject());
+  if (held && !held->IsMoving()) held->Remove();
 }
 
 void SkillControlHelper::VisitFields(engine::FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #pragma once
 // SkillControlHelper: the last destroyable skill object a fighter summoned: the clip throws it
-// when it is a held ball, and a knock-down of the caster before the throw takes it away.
+// when it is a held ball, a knock-down of the caster before the throw takes it away, and the
+// caster's taps while casting reach it (a locked beam pushes harder).
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
 
@@ -21,11 +22,13 @@ class SkillControlHelper : public engine::ComponentOf<SkillControlHelper> {
   /// The object controlled now, or null once it is gone.
   SkillObjectMareth* controlled() const;
 
-  /// Listens to the caster on the same object: a knock-down drops the held skill object.
+  /// Listens to the caster on the same object: a knock-down drops the held skill object, and
+  /// its taps while casting go to the controlled object.
   void Awake() override;
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
+  void PassCasterTap();
   engine::Ref<SkillObjectMareth> skillObject_;
 };
 

@@ -29,7 +29,7 @@ void SkillHelper::Awake() {
 void SkillHelper::Start() {
   skillControlHelper = GetComponent<SkillControlHelper>();
   // The copies its skills can have out at once, made with the fighter rather than mid-fight.
-  for (const SkillSummon& s : objects) summons_.Reserve(*world(), s.prefab);
+  for (const SkillSummon& s : objects) summons_.Reserve(*world(), s.prefab, s.copies);
   summons_.Reserve(*world(), dustEffect);
   const PlayerController* caster = playerController.get();
   if (FightArena* arena = caster ? caster->arena.get() : nullptr) {

@@ -18,13 +18,16 @@ namespace tempest::game {
 class PlayerController;
 class SkillControlHelper;
 
-/// One entry of a skill's summons: a child the skill shows, or a template it copies.
+/// One entry of a skill's summons: a child the skill shows, or a template it copies, with the
+/// most copies of it out at once (a long beam needs fewer than a volley of shots).
 struct SkillSummon {
   engine::Ref<engine::GameObject> child;
   engine::TemplateRef prefab;
+  std::int32_t copies = EffectPool::kMostCopiesPerTemplate;
   void VisitFields(engine::FieldVisitor& v) {
     v.Field("child", child);
     v.Field("template", prefab);
+    v.Field("copies", copies);
   }
 };
 

@@ -48,6 +48,7 @@ void SkillObjectMareth::Rearm() {
   moveSpeedX = launchSpeed_.x;
   moveSpeedY = launchSpeed_.y;
   isExplosing = false;
+  castSoundDue_ = true;
 }
 
 void SkillObjectMareth::OnDisable() {
@@ -57,7 +58,16 @@ void SkillObjectMareth::OnDisable() {
 
 void SkillObjectMareth::Start() { animator = GetComponent<engine::Animator>(); }
 
-void SkillObjectMareth::Update() { Move(); }
+void SkillObjectMareth::Update() {
+  SoundOnAppearing();
+  Move();
+}
+
+void SkillObjectMareth::SoundOnAppearing() {
+  if (!castSoundDue_) return;
+  castSoundDue_ = false;
+  if (!castSound.empty()) PlaySound(castSound);
+}
 
 void SkillObjectMareth::Move() {
   const float dt = world()->time().deltaTime;
@@ -154,18 +164,6 @@ void SkillObjectMareth::ChangeToExplosion() {
 
 // --- Area casts --------------------------------------------------------------------------------
 
-template <class HitFighter>
-void SkillObjectMareth::HitEnemiesInArea(HitFighter hit) {
-  // A fighter owns several colliders at times; the cast is one blow to it all the same.
-  hitThisCast_.clear();
-  for (engine::Collider2D* c : overlaps_) {
-    PlayerController* fighter = EnemyOf(*c);
-    if (!fighter || std::find(hitThisCast_.begin(), hitThisCast_.end(), fighter) != hitThisCast_.end()) continue;
-    hitThisCast_.push_back(fighter);
-    hit(*fighter);
-  }
-}
-
 namespace {
 // The colliders overlapping the object's box (world bounds) or circle, on every layer; none
 // when the object lacks that collider.
@@ -186,8 +184,10 @@ void OverlapsOfCircle(const engine::GameObject& o, std::vector<engine::Collider2
 }
 }  // namespace
 
+void SkillObjectMareth::GatherBoxOverlaps() { OverlapsOfBox(gameObject(), overlaps_); }
+
 void SkillObjectMareth::CastAttackByBoxCollider(std::int32_t isStrongAtk) {
-  OverlapsOfBox(gameObject(), overlaps_);
+  GatherBoxOverlaps();
   DamageEnemiesInArea(isStrongAtk);
 }
 
@@ -206,8 +206,7 @@ void SkillObjectMareth::DamageEnemiesInArea(std::int32_t isStrongAtk) {
 }
 
 void SkillObjectMareth::CastAttackByBoxColliderNoDamage(std::int32_t isStrongAtk) {
-  OverlapsOfBox(gameObject(), overlaps_);
-  HitEnemiesInArea([&](PlayerController& target) {
+  HitEnemiesInBox([&](PlayerController& target) {
     ChangeDirectionOfTarget(target);
     SkillEffect(target.gameObject());
     Hit(target, 0.0f, isStrongAtk != 1);
@@ -219,8 +218,7 @@ void SkillObjectMareth::CastAttackByBoxColliderNoDamage(std::int32_t isStrongAtk
 }
 
 void SkillObjectMareth::CastAttackByBoxColliderCenterSkill(std::int32_t isStrongAtk) {
-  OverlapsOfBox(gameObject(), overlaps_);
-  HitEnemiesInArea([&](PlayerController& target) {
+  HitEnemiesInBox([&](PlayerController& target) {
     ChangeDirectionOfTarget(target);
     ClashBang();
     CenterExplosionEffect(target.gameObject());
@@ -274,6 +272,7 @@ void SkillObjectMareth::VisitFields(engine::FieldVisitor& v) {
   v.Field("isSmallSkill", isSmallSkill);
   v.Field("isExplosing", isExplosing);
   v.Field("explosionEffectPrefab", explosionEffectPrefab);
+  v.Field("castSound", castSound);
   v.Field("isFlipDefaultRotation", isFlipDefaultRotation);
   v.Field("isExplosionSkill", isExplosionSkill);
 

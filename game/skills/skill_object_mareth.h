@@ -4,10 +4,12 @@
 // calls, clashes with the other side's skill objects, explodes and removes itself. The
 // enabled ones are listed in the order they were enabled, so tools find them without a search
 // of every component.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/content/field_visitor.h"
+#include "engine/content/named_ref.h"
 #include "engine/content/template.h"
 #include "engine/core/ref.h"
 #include "game/fighter/type_object.h"
@@ -45,11 +47,16 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   float lastHitDamage = 0.0f;
   /// When set, a contact hit spawns this effect at the target and removes the object.
   engine::TemplateRef explosionEffectPrefab;
+  /// The sound it makes as it appears (each showing); none when empty.
+  engine::AudioClipRef castSound;
 
   /// A held object starts flying (balls); the others ignore it.
   virtual void ChangeToMove() {}
   /// True once a held object flies; the others never report moving.
   virtual bool IsMoving() const { return false; }
+  /// The caster tapped attack or a skill while the object is out: a locked beam pushes
+  /// harder; the others ignore it.
+  virtual void OnCasterTap() {}
 
   /// Every enabled skill object of every world, oldest first.
   static const std::vector<SkillObjectMareth*>& Enabled() { return enabled_; }
@@ -71,8 +78,8 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   bool IsFaceRight() const;
   /// Turns a target toward the blow (see isExplosionSkill); a target in SKILL or STUN stays.
   void ChangeDirectionOfTarget(PlayerController& target) const;
-  /// Destroys the object. Animation event.
-  void Remove();
+  /// Ends the object in play (a pooled copy is hidden for its next summon). Animation event.
+  virtual void Remove();
   /// Deactivates the object. Animation event.
   void Hide();
   /// Writes "Call here" to the debug log. Animation event, for authoring clips.
@@ -101,6 +108,8 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   PlayerController* EnemyOf(const engine::Collider2D& other) const;
   /// Moves by the speeds times this frame's time, along the object's own axes.
   void Move();
+  /// castSound, on the first frame of a showing.
+  void SoundOnAppearing();
   void Stop() { moveSpeedX = moveSpeedY = 0.0f; }
   /// Tells the target to face against the object's flight.
   void FaceAgainstFlight(PlayerController& target) const;
@@ -118,6 +127,14 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   /// Back to the state of a fresh copy: a pooled object is shown again for the next summon.
   virtual void Rearm();
 
+  /// Runs `hit` once on every enemy fighter that owns one of the colliders overlapping the
+  /// object's box (world bounds, every layer), however many of them it owns.
+  template <class HitFighter>
+  void HitEnemiesInBox(HitFighter hit) {
+    GatherBoxOverlaps();
+    HitEnemiesInArea(hit);
+  }
+
   engine::Ref<engine::Animator> animator;
   /// In a clash with another skill object only this one explodes.
   bool isSmallSkill = false;
@@ -127,12 +144,14 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
   // Runs `hit` once on every enemy fighter that owns one of the gathered colliders.
   template <class HitFighter>
   void HitEnemiesInArea(HitFighter hit);
+  void GatherBoxOverlaps();
   // The box and circle casts' blow: light unless asked strong of a strong skill.
   void DamageEnemiesInArea(std::int32_t isStrongAtk);
 
   /// Counts as facing right when turned, and left when not.
   glm::vec2 launchSpeed_{0.0f};  // the speeds it was made with
   bool shownBefore_ = false;     // a showing has ended: the next one starts over
+  bool castSoundDue_ = true;     // this showing has not made its sound yet
   bool isFlipDefaultRotation = false;
   /// Targets turn toward the object's position instead of against its facing.
   bool isExplosionSkill = false;
@@ -143,5 +162,17 @@ class SkillObjectMareth : public engine::ComponentOf<SkillObjectMareth> {
 
   static std::vector<SkillObjectMareth*> enabled_;
 };
+
+template <class HitFighter>
+void SkillObjectMareth::HitEnemiesInArea(HitFighter hit) {
+  // A fighter owns several colliders at times; the cast is one blow to it all the same.
+  hitThisCast_.clear();
+  for (engine::Collider2D* c : overlaps_) {
+    PlayerController* fighter = EnemyOf(*c);
+    if (!fighter || std::find(hitThisCast_.begin(), hitThisCast_.end(), fighter) != hitThisCast_.end()) continue;
+    hitThisCast_.push_back(fighter);
+    hit(*fighter);
+  }
+}
 
 }  // namespace tempest::game

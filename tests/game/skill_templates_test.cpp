@@ -1,6 +1,9 @@
 // The shipped skill object templates, released by the player's side at the sandbox's sparring
-// partner: each flies with its own clips, hurts the partner and is gone.
+// partner: each flies with its own clips, hurts the partner and is gone; two shipped beams of
+// either side lock.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/content/asset_cache.h"
 #include "engine/content/template.h"
@@ -9,11 +12,25 @@
 #include "engine/host/engine_host.h"
 #include "game/data/game_mod_data.h"
 #include "game/fighter/player_controller.h"
+#include "game/effects/effect_pool.h"
 #include "game/game_content.h"
+#include "game/skills/kelmo_skill_object.h"
 #include "game/skills/skill_object_mareth.h"
 
 namespace tempest::game {
 namespace {
+
+// The sandbox, its two fighters standing ready.
+std::unique_ptr<engine::EngineHost> SandboxReady() {
+  engine::LogRing::SetEcho(false);
+  GameModData::gameMode = GameMode::SOLO;
+  engine::EngineHostOptions options;
+  options.registerContent = RegisterGameContent;
+  auto host = std::make_unique<engine::EngineHost>(options);
+  host->LoadScene("sandbox");
+  for (int i = 0; i < 5; ++i) host->Tick(false);
+  return host;
+}
 
 TEST(SkillTemplates, EachKindHurtsTheSparringPartnerAndRemovesItself) {
   struct Case {
@@ -28,16 +45,12 @@ TEST(SkillTemplates, EachKindHurtsTheSparringPartnerAndRemovesItself) {
       {"templates/skills/pierce_shot.json", "PierceSkillObject", {0.0f, 1.1f}, 12.0f, 2.5f},  // on, through, out
       {"templates/skills/explosion_by_position.json", "SkillObjectExplosionByPosition", {-0.5f, 1.1f}, 14.0f, 1.5f},
       {"templates/skills/one_hit.json", "SkillObjectMarethOneHit", {-1.0f, 1.1f}, 8.0f, 1.0f},
+      {"templates/skills/laser.json", "LaserSkill", {-1.0f, 1.1f}, 6.0f, 1.0f},  // through and off the screen
   };
-  engine::LogRing::SetEcho(false);
-  GameModData::gameMode = GameMode::SOLO;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    engine::EngineHostOptions options;
-    options.registerContent = RegisterGameContent;
-    engine::EngineHost host(options);
-    host.LoadScene("sandbox");
-    for (int i = 0; i < 5; ++i) host.Tick(false);
+    const std::unique_ptr<engine::EngineHost> sandbox = SandboxReady();
+    engine::EngineHost& host = *sandbox;
     engine::World& world = host.world();
     PlayerController* sparring = world.Find("Sparring")->GetComponent<PlayerController>();
     const float before = sparring->health->value;
@@ -55,6 +68,37 @@ TEST(SkillTemplates, EachKindHurtsTheSparringPartnerAndRemovesItself) {
     EXPECT_LE(sparring->health->value, before - c.damage);
     EXPECT_FALSE(alive);
   }
+}
+
+// Two beams from pools of copies, as the skill helpers keep them, meet over the sandbox.
+TEST(SkillTemplates, TwoShippedBeamsOfEitherSideLockAndTheStrongerGrowsOn) {
+  const std::unique_ptr<engine::EngineHost> sandbox = SandboxReady();
+  engine::EngineHost& host = *sandbox;
+  engine::World& world = host.world();
+  engine::TemplateRef ref(engine::AssetCache::Shared().Get<engine::Template>("templates/skills/beam.json"));
+  EffectPool pool1, pool2;
+  pool1.Reserve(world, ref);
+  pool2.Reserve(world, ref);
+  host.Tick(false);
+  auto beamAt = [&](float x, bool faceRight, type_object side) {
+    const glm::quat turn = glm::angleAxis(glm::radians(faceRight ? 0.0f : 180.0f), glm::vec3(0, 1, 0));
+    engine::GameObject* made = (faceRight ? pool1 : pool2).Summon(world, ref, {x, 1.1f, 0.0f}, turn);
+    auto* beam = made->GetComponent<KelmoSkillObject>();
+    beam->skillType = side;
+    return beam;
+  };
+  KelmoSkillObject* mine = beamAt(-4.0f, true, type_object::PLAYER);
+  KelmoSkillObject* theirs = beamAt(4.0f, false, type_object::ENEMY);
+  mine->strugglePower += 1.0f;
+  engine::Ref<engine::GameObject> loser(&theirs->gameObject());
+  bool locked = false;
+  for (int i = 0; i < 120 && loser->activeInHierarchy(); ++i) {
+    host.Tick(false);
+    locked = locked || mine->isLocked();
+  }
+  EXPECT_TRUE(locked);
+  EXPECT_FALSE(loser->activeInHierarchy());
+  EXPECT_TRUE(mine->gameObject().activeInHierarchy());
 }
 
 }  // namespace

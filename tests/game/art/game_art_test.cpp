@@ -60,7 +60,7 @@ TEST_F(GameArtTest, StartUpMakesMenusStagesAndSharedEffects) {
 TEST_F(GameArtTest, CharacterArtIsMadeOnDemandForEveryFrame) {
   ASSERT_TRUE(library_->EnsureCharacter("kai"));
   for (const auto& [frame, pose] : poses_->Frames()) EXPECT_TRUE(library_->Contains("fighter/kai/" + frame)) << frame;
-  for (const char* fx : {"blast", "beam_head", "beam_body", "beam_tail", "energy_ball", "barrier", "aura/3", "teleport/2", "charge_dot"})
+  for (const char* fx : {"blast", "beam_head", "beam_body", "beam_tail", "laser", "energy_ball", "barrier", "aura/3", "teleport/2", "charge_dot"})
     EXPECT_TRUE(library_->Contains(std::string("fx/kai/") + fx)) << fx;
   // Every frame of a fighter lines up on the same ground point and scale.
   const Image* idle = library_->Find("fighter/kai/Idle/0");

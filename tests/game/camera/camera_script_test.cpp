@@ -95,6 +95,19 @@ TEST_F(Framing, WidensAsTheFightersPartAndClosesInAsTheyMeet) {
   EXPECT_FALSE(follow->zoomingIn());
 }
 
+TEST_F(Framing, APointHeldInViewIsFramedLikeAFighterForTheFramesItIsAskedFor) {
+  Follow();
+  MoveTo(player, -3.0f);
+  MoveTo(enemy, 3.0f);
+  for (int i = 0; i < 90; ++i) {
+    follow->HoldInView({17.0f, 1.0f});  // a beam's clash point far past the enemy
+    Frames(1);
+  }
+  EXPECT_FLOAT_EQ(follow->targetSize(), WideSize(20.0f));
+  Frames(1);  // no longer asked for: the fighters alone
+  EXPECT_FLOAT_EQ(follow->targetSize(), 5.0f);
+}
+
 TEST_F(Framing, StandsStillWhileGameTimeIsFrozen) {
   Follow();
   world.time().timeScale = 0.0f;
