@@ -148,6 +148,21 @@ TEST_F(BadInput, EveryCaseIsRefusedWithItsReasonOrHandledWithinBounds) {
   EXPECT_NE(r.output.find("overflow.json: malformed JSON: number overflow parsing '1e400'"), std::string::npos) << r.output;
 }
 
+// A settings file cut short starts the game all the same: the log says what was found, the file
+// is kept aside as it was, and the games the fight counts are stored in the fresh one.
+TEST_F(BadInput, ACutSettingsFileStartsTheGameAndIsKeptAside) {
+  StoreGames(7);
+  const fs::path file = dir_ / "data" / "settings.db";
+  const auto size = fs::file_size(file);
+  fs::resize_file(file, size - 100);
+  const e2e::ProgramResult match = Run({"--headless", "--fight", "Tarvo", "Tarvo", "--seed", "9", "--no-record"}, "a cut store");
+  EXPECT_EQ(match.exitCode, 0) << match.output;
+  EXPECT_NE(match.output.find(file.string() + " is damaged"), std::string::npos) << match.output;
+  ASSERT_TRUE(fs::exists(file.string() + ".damaged-1"));
+  EXPECT_EQ(fs::file_size(file.string() + ".damaged-1"), size - 100);
+  EXPECT_GE(StoredGames(), 1);
+}
+
 // The player's stored data through a whole match and its playback: the count of games stops at
 // its largest value, and a playback (of a replay claiming more ticks than its match had, too)
 // writes nothing and ends at the game over.
