@@ -6,6 +6,7 @@
 #include "game/camera/camera_types.h"
 #include "game/controls/controls_types.h"
 #include "game/data/data_registration.h"
+#include "game/economy/economy_types.h"
 #include "game/effects/effects_types.h"
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterControlsTypes(registry);
   RegisterCameraTypes(registry);
   RegisterAudioTypes(registry);
+  RegisterEconomyTypes(registry);
   RegisterMatchTypes(registry);
   art::RegisterArtContent(registry);
 }

@@ -127,7 +127,12 @@ void SceneManager::Load(const std::string& name, LoadSceneMode mode) {
   active_ = scene;
   builders_.at(name)(world_, *scene);
   scene->loaded_ = true;
-  for (std::size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshActive(true);
+  // A root that wakes may move itself out of the scene (a manager that survives loads), so the
+  // roots to wake are taken before any wakes.
+  std::vector<GameObject*> roots;
+  roots.reserve(scene->roots_.size());
+  for (const auto& root : scene->roots_) roots.push_back(root.get());
+  for (GameObject* root : roots) root->RefreshActive(true);
   if (mode == LoadSceneMode::Additive && previous) active_ = previous;
 }
 

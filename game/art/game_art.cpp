@@ -19,6 +19,9 @@ using ImageMap = engine::art::ArtLibrary::ImageMap;
 
 namespace {
 
+// The shipped prize wheel's segment count: its template's SpiningManager.section.
+constexpr int kPrizeWheelSegments = 8;
+
 std::string Num(int i) { return std::to_string(i); }
 
 void Fighters(ImageMap& out, const CharacterLook& ch, const PoseLibrary& poses) {
@@ -90,6 +93,11 @@ void Ui(ImageMap& out, const std::vector<CharacterLook>& characters, const PoseL
   out["ui/bar_fill/energy"] = ui.BarFill(Hex("#8af0ff"), Hex("#1a6ae0"));
   out["ui/bar_fill/white"] = ui.BarFill(Hex("#ffffff"), Hex("#b0b0b0"));
   out["ui/panel"] = ui.Panel();
+  out["ui/prize_wheel"] = ui.PrizeWheel(kPrizeWheelSegments, Hex("#e8463a"), Hex("#3a6ae8"));
+  out["ui/wheel_pointer"] = ui.WheelPointer();
+  out["ui/day_card"] = ui.DayCard();
+  out["ui/check_badge"] = ui.CheckBadge();
+  out["ui/currency_pill"] = ui.CurrencyPill();
   out["ui/coin"] = icons.Coin();
   out["ui/diamond"] = icons.Diamond();
   out["ui/stamina"] = icons.Stamina();

@@ -1,6 +1,8 @@
 #include "game/art/ui_art.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "game/art/figure_painter.h"
 
@@ -107,6 +109,81 @@ Image UiArt::Panel() {
   c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), 27.0f), Paint::Linear({0, lo.y}, Hex("#ffe28a"), {0, hi.y}, Hex("#c07a1e")));
   c.Fill(Shape::RoundRect(lo + vec2(10), hi - vec2(10), 21.0f), Paint::Linear({0, lo.y}, Hex("#2a3672"), {0, hi.y}, Hex("#141a3c")));
   c.Fill(Shape::RoundRect(lo + vec2(14), hi - vec2(14), 18.0f).Hollow(1.5f), Paint::Solid(WithAlpha(Hex("#8aa0ff"), 0.35f)));
+  return End();
+}
+
+Image UiArt::PrizeWheel(int segments, const Color& a, const Color& b) {
+  Canvas& c = Begin(kWheel, kWheel);
+  const vec2 m(kWheel * 0.5f, kWheel * 0.5f);
+  const float r = kWheel * 0.5f - 8.0f, face = r - 26.0f;
+  // Clockwise from the top on screen: in drawing space (y down) the top is -y.
+  auto at = [&](float turn, float radius) { return m + vec2(std::sin(turn), -std::cos(turn)) * radius; };
+  c.Fill(Shape::Circle(m + vec2(0, 6), r), Paint::Solid(Color(0, 0, 0.05f, 0.4f)));
+  c.Fill(Shape::Circle(m, r), Paint::Solid(kInk));
+  c.Fill(Shape::Circle(m, r - 4.0f), Paint::Linear(m - vec2(0, r), Hex("#fff0a0"), m + vec2(0, r), Hex("#b8741a")));
+  const int n = segments > 0 ? segments : 1;
+  const float slice = 2.0f * kPi / static_cast<float>(n);
+  for (int i = 0; i < n; ++i) {
+    std::vector<vec2> wedge{m};
+    for (int k = 0; k <= 12; ++k) wedge.push_back(at(slice * (static_cast<float>(i) + static_cast<float>(k) / 12.0f), face));
+    const Color& base = (i % 2 == 0) ? a : b;
+    c.Fill(Shape::Polygon(std::move(wedge)), Paint::Radial(m, face, Lighten(base, 0.35f), Scale(base, 0.8f)));
+  }
+  for (int i = 0; i < n; ++i) c.Fill(Shape::Line(m, at(slice * static_cast<float>(i), face), 5.0f), Paint::Solid(Hex("#fff4c8")));
+  c.Fill(Shape::Circle(m, face).Hollow(5.0f), Paint::Solid(kInk));
+  for (int i = 0; i < 2 * n; ++i) {  // the rim's lights, two per slice
+    const vec2 p = at(slice * 0.5f * static_cast<float>(i), r - 13.0f);
+    c.Glow(Shape::Circle(p, 5.0f), WithAlpha(Hex("#fff6c0"), 0.7f), 8.0f);
+    c.Fill(Shape::Circle(p, 6.0f), Paint::Radial(p - vec2(2, 2), 7.0f, kWhite, Hex("#ffd040")));
+  }
+  c.Fill(Shape::Circle(m, 48.0f), Paint::Solid(kInk));
+  c.Fill(Shape::Circle(m, 44.0f), Paint::Radial(m - vec2(12, 14), 60.0f, Hex("#fff4c0"), Hex("#c47a18")));
+  c.Fill(Shape::Circle(m, 30.0f).Hollow(3.0f), Paint::Solid(WithAlpha(Hex("#7a4a10"), 0.6f)));
+  return End();
+}
+
+Image UiArt::WheelPointer() {
+  Canvas& c = Begin(kWheelPointer, kWheelPointer);
+  const vec2 tip(48.0f, 90.0f), left(14.0f, 14.0f), right(82.0f, 14.0f);
+  c.Fill(Shape::Polygon({tip + vec2(0, 4), left + vec2(0, 4), right + vec2(0, 4)}), Paint::Solid(Color(0, 0, 0.05f, 0.4f)));
+  c.Fill(Shape::Polygon({tip, left, right}).Grown(4.0f), Paint::Solid(kInk));
+  c.Fill(Shape::Polygon({tip, left, right}), Paint::Linear({0, 14}, Hex("#fff0a0"), {0, 90}, Hex("#d0861e")));
+  c.Fill(Shape::Circle({48.0f, 30.0f}, 12.0f), Paint::Radial({44.0f, 26.0f}, 14.0f, kWhite, Hex("#e83a3a")));
+  return End();
+}
+
+Image UiArt::DayCard() {
+  Canvas& c = Begin(kDayCell, kDayCell);
+  const vec2 lo(6.0f, 6.0f), hi(186.0f, 186.0f);
+  c.Fill(Shape::RoundRect(lo + vec2(0, 4), hi + vec2(0, 4), 24.0f), Paint::Solid(Color(0, 0, 0.05f, 0.4f)));
+  c.Fill(Shape::RoundRect(lo, hi, 24.0f), Paint::Solid(kInk));
+  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), 21.0f), Paint::Linear({0, lo.y}, Hex("#5a70d8"), {0, hi.y}, Hex("#26307a")));
+  c.Fill(Shape::RoundRect(lo + vec2(8, 6), vec2(hi.x - 8, 56.0f), 16.0f), Paint::Solid(WithAlpha(Hex("#0c1030"), 0.55f)));
+  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), 21.0f).Hollow(2.0f), Paint::Solid(WithAlpha(Hex("#b8c8ff"), 0.5f)));
+  return End();
+}
+
+Image UiArt::CheckBadge() {
+  Canvas& c = Begin(kBadge, kBadge);
+  const vec2 m(48.0f, 48.0f);
+  c.Fill(Shape::Circle(m + vec2(0, 3), 40.0f), Paint::Solid(Color(0, 0, 0.05f, 0.4f)));
+  c.Fill(Shape::Circle(m, 40.0f), Paint::Solid(kInk));
+  c.Fill(Shape::Circle(m, 37.0f), Paint::Linear(m - vec2(0, 37), Hex("#8cf07a"), m + vec2(0, 37), Hex("#1e9a3a")));
+  const vec2 p0(28.0f, 50.0f), p1(42.0f, 64.0f), p2(68.0f, 32.0f);
+  c.Fill(Shape::Line(p0, p1, 14.0f), Paint::Solid(kInk));
+  c.Fill(Shape::Line(p1, p2, 14.0f), Paint::Solid(kInk));
+  c.Fill(Shape::Line(p0, p1, 9.0f), Paint::Solid(kWhite));
+  c.Fill(Shape::Line(p1, p2, 9.0f), Paint::Solid(kWhite));
+  return End();
+}
+
+Image UiArt::CurrencyPill() {
+  Canvas& c = Begin(kPillW, kPillH);
+  const vec2 lo(4.0f, 6.0f), hi(kPillW - 4.0f, kPillH - 6.0f);
+  const float round = (hi.y - lo.y) * 0.5f;
+  c.Fill(Shape::RoundRect(lo, hi, round), Paint::Solid(kInk));
+  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), round - 3.0f), Paint::Linear({0, lo.y}, Hex("#1c2450"), {0, hi.y}, Hex("#0a0e24")));
+  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), round - 3.0f).Hollow(1.5f), Paint::Solid(WithAlpha(Hex("#8aa0ff"), 0.45f)));
   return End();
 }
 

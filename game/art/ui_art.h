@@ -22,6 +22,9 @@ class UiArt {
   // The bar frame's slot, where the fill goes, is inset kBarInset pixels on every side.
   static constexpr int kBarW = 520, kBarH = 56, kBarInset = 10;
   static constexpr int kPortrait = 192;
+  static constexpr int kWheel = 512, kWheelPointer = 96;
+  static constexpr int kDayCell = 192, kBadge = 96;
+  static constexpr int kPillW = 320, kPillH = 80;
 
   /// A round touch button of dark glass with a rim in `rim`; pressed sinks and dims.
   Image RoundButton(const Color& rim, bool pressed);
@@ -37,6 +40,17 @@ class UiArt {
   Image BarFill(const Color& top, const Color& bottom);
   /// A dialog panel's background.
   Image Panel();
+  /// The prize wheel: `segments` slices in alternating `colours`, a gold rim studded with lights.
+  /// Slice i spans (i, i + 1) slice widths clockwise from the top, where the wheel pays it.
+  Image PrizeWheel(int segments, const Color& a, const Color& b);
+  /// The wheel's pointer: a gold arrowhead pointing down.
+  Image WheelPointer();
+  /// The card of one day of the daily reward.
+  Image DayCard();
+  /// A green badge with a white tick: a day already claimed.
+  Image CheckBadge();
+  /// The dark capsule a currency counter sits in.
+  Image CurrencyPill();
   /// A head-and-shoulders portrait of a fighter for the selection screen.
   Image Portrait(const FigureLook& look, const Pose& pose);
 

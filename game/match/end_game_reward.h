@@ -1,7 +1,9 @@
 #pragma once
 // EndGameReward: what a finished match pays: one reward per difficulty for a win, one for a
 // loss. GameReward is one amount of diamonds and coins.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -13,6 +15,14 @@ namespace tempest::game {
 struct GameReward {
   std::int32_t numDiamon = 0;
   std::int32_t numCoin = 0;
+
+  /// Twice this reward (Claim x2), each amount held to the 32-bit range.
+  GameReward Doubled() const {
+    auto twice = [](std::int32_t n) {
+      return static_cast<std::int32_t>(std::min<std::int64_t>(2LL * n, std::numeric_limits<std::int32_t>::max()));
+    };
+    return {twice(numDiamon), twice(numCoin)};
+  }
 
   void VisitFields(engine::FieldVisitor& v) {
     v.Field("numDiamon", numDiamon);

@@ -16,8 +16,13 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "game/data/character_list_config.h"
 #include "game/data/game_setting_config.h"
+#include "game/data/reward_info.h"
 #include "game/data/shared_values.h"
+#include "game/economy/daily_reward_panel.h"
+#include "game/economy/spining_manager.h"
+#include "game/services/game_clock.h"
 #include "game/store/coin_controller.h"
 #include "game/store/list_character_unlocked.h"
 #include "game/store/data_save_load_manager.h"
@@ -103,9 +108,53 @@ struct WalletStep {
 
 inline int Amount(WalletRig& rig, int most) { return std::uniform_int_distribution<int>(1, most)(rig.rng); }
 
-/// The steps the child picks from at random. The daily reward's claim and the prize wheel's
-/// spin join here.
+/// What the daily reward and the prize wheel pay out: coins, diamonds, stamina and a character.
+struct RewardContent {
+  game::CharacterData character;
+  game::CharacterListConfig characters;
+  game::ListDailyRewardInfo days;
+  game::SpinRewardConfig segments[4];
+  game::DailyRewardPanel* calendar = nullptr;
+  game::SpiningManager* wheel = nullptr;
+
+  RewardContent() {
+    character.name = "Vaskra";
+    characters.listCharacter.push_back(&character);
+    days.listRewards = {{100, "", game::RewardType::COIN},    {200, "", game::RewardType::COIN},
+                        {5, "", game::RewardType::DIAMON},    {400, "", game::RewardType::COIN},
+                        {10, "", game::RewardType::STAMINA},  {10, "", game::RewardType::DIAMON},
+                        {0, "Vaskra", game::RewardType::CHARACTER}};
+    const std::pair<game::RewardType, int> kinds[] = {
+        {game::RewardType::COIN, 250}, {game::RewardType::DIAMON, 2}, {game::RewardType::STAMINA, 5}, {game::RewardType::CHARACTER, 0}};
+    for (std::size_t i = 0; i < std::size(segments); ++i) {
+      segments[i].rewardType = kinds[i].first;
+      segments[i].rewardValue = kinds[i].second;
+    }
+  }
+
+  // The calendar and the wheel as the main menu holds them, woken on the rig's wallet.
+  void SetUp(WalletRig& rig) {
+    engine::GameObject* object = rig.world.CreateObject("Rewards");
+    object->SetActive(false);
+    calendar = object->AddComponent<game::DailyRewardPanel>();
+    calendar->dayReward = &rig.day;
+    calendar->dailyRewardInfo = &days;
+    calendar->playerData = &rig.wallet;
+    calendar->listCharacterConfig = &characters;
+    wheel = object->AddComponent<game::SpiningManager>();
+    wheel->section = static_cast<std::int32_t>(std::size(segments));
+    for (auto& segment : segments) wheel->listRewardConfig.push_back(&segment);
+    wheel->playerData = &rig.wallet;
+    wheel->listCharacterConfig = &characters;
+    wheel->timeSpins = {1.0f, 2.0f};
+    wheel->spinPrice = 150;
+    object->SetActive(true);
+  }
+};
+
+/// The steps the child picks from at random.
 inline std::vector<WalletStep> WalletSteps() {
+  auto rewards = std::make_shared<RewardContent>();
   return {
       {"earn",
        nullptr,
@@ -145,6 +194,22 @@ inline std::vector<WalletStep> WalletSteps() {
          next.coinKey -= amount;
          rig.ReportIntent(next);
          return rig.coins->UseCoin(amount);
+       }},
+      {"claim the daily reward",
+       [rewards](WalletRig& rig) { rewards->SetUp(rig); },
+       [rewards](WalletRig&) {
+         // The next day's claim: a year after the last one stored, so one is always due.
+         const int lastYear = engine::Settings().GetInt(game::store_keys::KEY_YEARD, 2000);
+         game::GameClock::SetNow(game::LocalDateTime{lastYear + 1, 6, 1, 12, 0, 0});
+         return rewards->calendar->Claim(rewards->calendar->CurrentDay());
+       }},
+      {"spin the prize wheel",
+       nullptr,
+       [rewards](WalletRig& rig) {
+         // The charge is stored first, then the award: a kill between them leaves the charge.
+         if (rig.wallet.Coin() < rewards->wheel->spinPrice) return true;  // the coin button only clicks
+         rewards->wheel->SpinWithCoins();
+         return rewards->wheel->isSpinning && rewards->wheel->Settle();
        }},
   };
 }

@@ -54,6 +54,23 @@ TEST_F(SceneTest, SurvivingObjectKeepsItsStateAcrossAReplacingLoad) {
   EXPECT_EQ(world.Find("Arena")->GetComponent<Counter>()->wakes, 1);
 }
 
+// Survives loads from its own wake, as the persistence manager does.
+struct Survivor : ComponentOf<Survivor> {
+  static constexpr const char* kTypeName = "Survivor";
+  void Awake() override { world()->DontDestroyOnLoad(&gameObject()); }
+};
+
+TEST_F(SceneTest, ARootThatLeavesTheSceneOnWakeLetsTheNextOnesWake) {
+  world.scenes().RegisterScene("Boot", [](World& w, Scene&) {
+    w.CreateObject("Store")->AddComponent<Survivor>();
+    w.CreateObject("MenuCanvas")->AddComponent<Counter>();
+    w.CreateObject("MenuMusic")->AddComponent<Counter>();
+  });
+  world.scenes().LoadScene("Boot");
+  EXPECT_EQ(world.Find("MenuCanvas")->GetComponent<Counter>()->wakes, 1);
+  EXPECT_EQ(world.Find("MenuMusic")->GetComponent<Counter>()->wakes, 1);
+}
+
 TEST_F(SceneTest, AdditiveLoadThenUnload) {
   world.scenes().LoadScene("Menu");
   world.scenes().LoadScene("Fight", LoadSceneMode::Additive);

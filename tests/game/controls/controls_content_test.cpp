@@ -23,7 +23,7 @@ namespace {
 
 // A cut-down touch pad as the fight scene writes it: buttons referenced by path, the skill
 // overlay shared by the controller and the skill group.
-constexpr const char* kScene = R"({"type": "Scene", "objects": [
+constexpr const char* kPadScene = R"({"type": "Scene", "objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "TouchPad",
      "components": [
@@ -57,7 +57,7 @@ TEST(ControlsContent, APadFromContentBindsItsButtons) {
   RegisterControlsTypes(registry);
   engine::content_test::TempContent files;
   files.Write("data/mode.json", R"({"type": "GameModeConfig", "gameMode": "TUTORIAL"})");
-  files.Write("scenes/pad.json", kScene);
+  files.Write("scenes/pad.json", kPadScene);
   engine::AssetCache cache(files.root(), registry);
   engine::World world;
   for (auto& root : engine::ReadSceneRoots(cache, "scenes/pad.json")) world.Adopt(std::move(root));
