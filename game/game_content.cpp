@@ -10,6 +10,7 @@
 #include "game/effects/effects_types.h"
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
+#include "game/menu/menu_types.h"
 #include "game/skills/skill_types.h"
 #include "game/store/store_types.h"
 #include "game/support/support_types.h"
@@ -29,6 +30,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
   RegisterMatchTypes(registry);
+  RegisterMenuTypes(registry);
   art::RegisterArtContent(registry);
 }
 

@@ -44,7 +44,14 @@ double Seconds() {
 
 }  // namespace
 
+namespace {
+EngineHost* g_current = nullptr;
+}  // namespace
+
+EngineHost* EngineHost::Current() { return g_current; }
+
 EngineHost::EngineHost(const EngineHostOptions& options) {
+  g_current = this;
   if (!options.headless) {
     SdlWindow::Options w;
     w.hidden = options.hiddenWindow;
@@ -62,6 +69,7 @@ EngineHost::EngineHost(const EngineHostOptions& options) {
 }
 
 EngineHost::~EngineHost() {
+  if (g_current == this) g_current = nullptr;
   world_.reset();  // components leave their systems before the libraries go
   sprites_.reset();
 }
@@ -141,7 +149,7 @@ long long EngineHost::Run(const LoopOptions& loop) {
       renderer_->RequestScreenshot(path);
       Log("Screenshot: " + path);
     }
-    return !loop.afterTick || loop.afterTick();
+    return !world_->quitRequested() && (!loop.afterTick || loop.afterTick());
   };
   if (!window_) {
     while (!done())

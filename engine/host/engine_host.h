@@ -46,6 +46,9 @@ class EngineHost {
   EngineHost(const EngineHost&) = delete;
   EngineHost& operator=(const EngineHost&) = delete;
 
+  /// The host of this run (the one made last), or null.
+  static EngineHost* Current();
+
   /// False when a window was asked for and none could open (no display): see the log.
   bool ok() const { return ok_; }
   World& world() { return *world_; }
