@@ -84,14 +84,17 @@ engine::Routine LoadingHelper::IEPlay() {
   w.time().timeScale = 1.0f;
   SoundManager::MakeClickSound(true);
   ShowLoading();
-  co_await engine::WaitForSeconds{kShowDelay};
-  // The chosen fighters are painted now, under the overlay, rather than all at start-up.
-  if (engine::EngineHost* host = engine::EngineHost::Current(); host && selectedPlayer && selectedEnemy) {
+  // The chosen fighters are painted now, on workers under the overlay, rather than all at
+  // start-up; the fight scene comes in once they are.
+  engine::EngineHost* host = engine::EngineHost::Current();
+  if (host && selectedPlayer && selectedEnemy) {
     FightOptions fight;
     fight.player = selectedPlayer->name;
     fight.enemy = selectedEnemy->name;
-    for (const std::string& look : FightArt(fight)) host->EnsureCharacterArt(look);
+    host->PaintCharacterArtAsync(FightArt(fight));
   }
+  co_await engine::WaitForSeconds{kShowDelay};
+  if (host) co_await engine::WaitUntil{[host] { return host->CharacterArtReady(); }};
   const std::shared_ptr<engine::SceneLoad> load =
       w.scenes().LoadSceneAsync(SceneName::GameScene, engine::LoadSceneMode::Additive);
   float elapsed = 0.0f;
