@@ -102,7 +102,11 @@ void CharacterSlot::Buy() {
   PlayerData* wallet = manager ? manager->playerData.get() : nullptr;
   if (!data || !wallet) return;
   wallet->UnlockCharacter(*data);
-  if (!manager->SavePlayerData()) engine::Log("CharacterSlot: " + data->name + " is unlocked for this run; storing it failed");
+  if (manager->SavePlayerData())
+    engine::Log("CharacterSlot: bought " + data->name + " for " + std::to_string(data->price) + " " +
+                std::string(engine::EnumToString(data->priceType)));
+  else
+    engine::Log("CharacterSlot: " + data->name + " is unlocked for this run; storing it failed");
   SetShown(lockOverlay, false);
   ShowChosen();
   economy_ui::PlaySound(claimReward, false);

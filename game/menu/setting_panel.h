@@ -39,6 +39,8 @@ class SettingPanel : public engine::ComponentOf<SettingPanel> {
   engine::Ref<engine::GameObject> resetConfirm;
   engine::Ref<engine::Button> btnResetYes;
   engine::Ref<engine::Button> btnResetNo;
+  /// What a won match pays at each difficulty.
+  engine::AssetRef<EndGameReward> endgameReward;
   engine::AudioClipRef clickSound{"clickSound"};
 
   void SetSoundUI(bool isOn);
@@ -59,9 +61,6 @@ class SettingPanel : public engine::ComponentOf<SettingPanel> {
 
   void Awake() override;
   void VisitFields(engine::FieldVisitor& v) override;
-
- private:
-  engine::AssetRef<EndGameReward> endgameReward;
 };
 
 }  // namespace tempest::game
