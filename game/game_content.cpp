@@ -7,6 +7,7 @@
 #include "game/controls/controls_types.h"
 #include "game/data/data_registration.h"
 #include "game/economy/economy_types.h"
+#include "game/menu/selection_types.h"
 #include "game/effects/effects_types.h"
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
@@ -29,6 +30,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterSelectionTypes(registry);
   RegisterMatchTypes(registry);
   RegisterMenuTypes(registry);
   art::RegisterArtContent(registry);

@@ -62,15 +62,14 @@ void LoadingHelper::OnGameLoaded() {
   if (GameEvent* loaded = onGameSceneLoadedEvent.get()) loaded->Raise();
 }
 
-bool LoadingHelper::Play() {
+void LoadingHelper::Play() {
   if (loading_) {
     engine::Log("LoadingHelper: the fight is loading already; Play ignored");
-    return false;
+    return;
   }
   loading_ = true;
   ShowProgress(0.0f);
   StartRoutine(IEPlay());
-  return true;
 }
 
 void LoadingHelper::ShowProgress(float progress) {
@@ -120,6 +119,7 @@ void LoadingHelper::VisitFields(engine::FieldVisitor& v) {
   v.Field("onGameSceneLoadedEvent", onGameSceneLoadedEvent);
   v.Field("loadingPanel", loadingPanel);
   v.Field("progressBar", progressBar);
+  v.Operation<&LoadingHelper::Play>("Play", this);
   v.Operation<&LoadingHelper::OnHidden>("OnHidden", this);
   v.Operation<&LoadingHelper::OnGameLoaded>("OnGameLoaded", this);
 }

@@ -56,9 +56,10 @@ class LoadingHelper : public engine::ComponentOf<LoadingHelper> {
   void OnHidden();
   /// Raises onGameSceneLoadedEvent (for bindings made in content).
   void OnGameLoaded();
-  /// Loads the fight scene under the overlay. Ignored, returning false, while a load runs: a
-  /// second tap on Start must not load the fight twice.
-  bool Play();
+  /// Loads the fight scene under the overlay (the selection screen's Start raises the event the
+  /// overlay's listener answers with it). Ignored while a load runs: a second tap on Start must
+  /// not load the fight twice.
+  void Play();
 
   /// True from Play() until the overlay hides.
   bool isLoading() const { return loading_; }

@@ -56,7 +56,7 @@ class LoadingHelperTest : public testing::MenuTest {
 };
 
 TEST_F(LoadingHelperTest, PlayLoadsTheFightOverTheSelectionSceneAndHidesAfterTheMinimumTime) {
-  ASSERT_TRUE(overlay->Play());
+  overlay->Play();
   EXPECT_TRUE(LoadingHelper::IsLoading());
   Frames(2);
   EXPECT_TRUE(overlay->loadingPanel->activeSelf());
@@ -80,18 +80,20 @@ TEST_F(LoadingHelperTest, PlayLoadsTheFightOverTheSelectionSceneAndHidesAfterThe
 
 // A double tap on Start used to load the fight twice.
 TEST_F(LoadingHelperTest, APlayWhileLoadingIsIgnored) {
-  ASSERT_TRUE(overlay->Play());
+  overlay->Play();
   Frames(40);
-  EXPECT_FALSE(overlay->Play());
-  RunLoad();
+  overlay->Play();
+  const float seconds = 40.0f / 60.0f + RunLoad();
+  EXPECT_LT(seconds, LoadingHelper::kShowDelay + LoadingHelper::kMinLoadingTime + 0.2f) << "the load did not start over";
   Frames(2);
   EXPECT_EQ(loads[SceneName::GameScene], 1);
-  EXPECT_TRUE(overlay->Play()) << "a later fight loads again";
+  overlay->Play();
+  EXPECT_TRUE(overlay->isLoading()) << "a later fight loads again";
 }
 
 TEST_F(LoadingHelperTest, TheOverlayStaysThroughTimeStoppedAndSceneChanges) {
   world.time().timeScale = 0.0f;  // a fight's game over leaves time stopped
-  ASSERT_TRUE(overlay->Play());
+  overlay->Play();
   RunLoad();
   EXPECT_EQ(world.time().timeScale, 1.0f);
   EXPECT_EQ(loads[SceneName::GameScene], 1);
