@@ -1,4 +1,3 @@
-#include "game/data/scene_name.h"
 #include "game/match/game_controller.h"
 
 #include <string>
@@ -12,6 +11,7 @@
 #include "game/camera/camera_shaker.h"
 #include "game/controls/input_controller.h"
 #include "game/data/game_mod_data.h"
+#include "game/data/scene_name.h"
 #include "game/fighter/character_holder.h"
 #include "game/fighter/player_controller.h"
 #include "game/match/character_manager.h"
@@ -166,6 +166,7 @@ void GameController::Replay() {
   else
     engine::Log("Replay: no coin controller for " + std::to_string(rewardCoin) + " coins");
   SoundManager::MakeClickSound(false);
+  world()->scenes().LoadSceneAsync(SceneName::GameScene);
 }
 
 void GameController::Share() { Quit(); }

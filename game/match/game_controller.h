@@ -70,6 +70,8 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
   void Resume();
   /// Time scale 1, then the main menu, loaded over the next frames.
   void Quit();
+  /// The rematch: time scale 1, rewardCoin to the coin controller, then the same fight afresh
+  /// (the selection slots still hold it), loaded over the next frames.
   void Replay();
   void Share();
   void Rate();

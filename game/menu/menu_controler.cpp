@@ -59,6 +59,8 @@ void MenuControler::Start() {
   world()->time().timeScale = 1.0f;
   if (engine::AudioSystem* audio = world()->GetSystem<engine::AudioSystem>()) audio->SetListenerPaused(false);
   GameServices::Ads().Initialize();
+  if (const PlayerData* wallet = playerData.get())
+    engine::Log("Main menu: " + std::to_string(wallet->Coin()) + " coins, " + std::to_string(wallet->Diamon()) + " diamonds");
 }
 
 void MenuControler::OnDestroy() {
@@ -172,6 +174,7 @@ void MenuControler::ClickYes() {
 bool MenuControler::IsFirstTimeShowReward() { return !engine::Settings().HasKey(store_keys::KEY_DAY); }
 
 void MenuControler::VisitFields(engine::FieldVisitor& v) {
+  v.Field("playerData", playerData);
   v.Field("gameModeConfig", gameModeConfig);
   v.Field("btnGroup", btnGroup);
   v.Field("vsButton", vsButton);

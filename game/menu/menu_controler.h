@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "game/data/game_mode_config.h"
 #include "game/economy/reward_calendar.h"
+#include "game/store/player_data.h"
 #include "game/support/callback.h"
 
 namespace tempest::engine {
@@ -26,6 +27,8 @@ class MenuControler : public engine::ComponentOf<MenuControler> {
   /// The menu of the open main menu scene; reads as none once it is gone.
   inline static engine::Ref<MenuControler> instance;
 
+  /// The wallet the currency bar shows; the menu logs it as it opens.
+  engine::AssetRef<PlayerData> playerData;
   /// Receives the mode the versus and training buttons choose.
   engine::AssetRef<GameModeConfig> gameModeConfig;
   engine::Ref<engine::GameObject> btnGroup;
@@ -57,7 +60,8 @@ class MenuControler : public engine::ComponentOf<MenuControler> {
 
   /// The wake sequence: the calendar's decision, then the review's.
   void Awake() override;
-  /// The link, the buttons, the tutorial marker, time scale 1, sound on, advertising started.
+  /// The link, the buttons, the tutorial marker, time scale 1, sound on, advertising started;
+  /// a log line of the wallet shown.
   void Start() override;
   /// Lets go of the confirm pop-up, which outlives the menu.
   void OnDestroy() override;

@@ -170,7 +170,9 @@ TEST_F(MatchFlow, AStoppedMatchKeepsTimeStoppedWhileAHitStopRamps) {
   }
 }
 
-TEST_F(MatchFlow, ReplayAndDoubleCoinStayInTheScene) {
+TEST_F(MatchFlow, ReplayOpensTheSameFightAfresh) {
+  int fights = 0;
+  world.scenes().RegisterScene(SceneName::GameScene, [&fights](engine::World&, engine::Scene&) { ++fights; });
   gc->rewardCoin = 10;
   gc->DoubleCoin();
   EXPECT_EQ(gc->rewardCoin, 20);
@@ -178,7 +180,10 @@ TEST_F(MatchFlow, ReplayAndDoubleCoinStayInTheScene) {
   gc->Replay();
   EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
   Frames(3);
+  EXPECT_EQ(fights, 1);
   EXPECT_FALSE(MenuLoaded());
+  const engine::Scene* s = world.scenes().activeScene();
+  EXPECT_EQ(s ? s->name() : "", SceneName::GameScene);
 }
 
 // --- Start of the fight -------------------------------------------------------------------
