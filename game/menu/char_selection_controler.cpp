@@ -9,19 +9,14 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/scene_name.h"
 #include "game/economy/economy_ui.h"
+#include "game/menu/menu_ui.h"
 #include "game/fighter/player_controller.h"
 
 namespace tempest::game {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (engine::Button* b = button.get()) b->gameObject().SetActive(shown);
-}
+using menu_ui::SetShown;
 
 void Bind(const engine::Ref<engine::Button>& button, engine::Ref<CharSelectionControler> self,
           void (CharSelectionControler::*step)()) {
