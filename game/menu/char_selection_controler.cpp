@@ -163,8 +163,9 @@ void CharSelectionControler::UpdateSelectedSection() {
   if (engine::GameObject* old = preview.get()) world()->Destroy(old);
   preview = nullptr;
   // Nothing chosen yet (every character locked): no preview rather than a stale slot's fighter.
-  if (character && currSelectedCharacter.get())
-    preview = MakePreview(*character, (choosingPlayer ? playerStartPosition : enemyStartPosition).get());
+  const bool chosen = character && currSelectedCharacter.get();
+  if (chosen) preview = MakePreview(*character, (choosingPlayer ? playerStartPosition : enemyStartPosition).get());
+  economy_ui::SetLabel(choosingPlayer ? playerNameTxt : enemyNameTxt, chosen ? character->displayName : std::string());
 }
 
 void CharSelectionControler::UpdateUIWhenChangeState() {
@@ -246,6 +247,8 @@ void CharSelectionControler::VisitFields(engine::FieldVisitor& v) {
   v.Field("scrollCharacterTransform", scrollCharacterTransform);
   v.Field("scrollStageTransform", scrollStageTransform);
   v.Field("titleTxt", titleTxt);
+  v.Field("playerNameTxt", playerNameTxt);
+  v.Field("enemyNameTxt", enemyNameTxt);
   v.Field("playerStartPosition", playerStartPosition);
   v.Field("enemyStartPosition", enemyStartPosition);
   v.Field("onStartGameEvent", onStartGameEvent);
