@@ -11,6 +11,7 @@
 #include "game/camera/camera_shaker.h"
 #include "game/controls/input_controller.h"
 #include "game/data/game_mod_data.h"
+#include "game/data/scene_name.h"
 #include "game/fighter/character_holder.h"
 #include "game/fighter/player_controller.h"
 #include "game/match/character_manager.h"
@@ -26,7 +27,7 @@ void GameController::Awake() {
   GSM.manager = std::make_unique<GameStateManager>();
   stateToken_ = GSM->OnStateChange.Add([this] { ProcessWhenGameStateChange(); });
   GSM->SetGameState(GameState::Playing);
-  appUrl += kApplicationIdentifier;
+  appUrl += GameServices::kApplicationIdentifier;
 }
 
 CharacterManager* GameController::Spawner() const {
@@ -140,7 +141,7 @@ void GameController::Pause() {
     return;
   }
   GSM->SetGameState(GameState::Paused);
-  MakeClickSound(false);
+  SoundManager::MakeClickSound(false);
   GameServices::Ads().ShowInterstitial("Pause");
 }
 
@@ -148,14 +149,14 @@ void GameController::Resume() {
   if (GameUIController* ui = gameUIController.get())
     if (engine::GameObject* help = ui->helpPanel.get()) help->SetActive(false);
   GSM->SetGameState(GameState::Playing);
-  MakeClickSound(false);
+  SoundManager::MakeClickSound(false);
 }
 
 void GameController::Quit() {
   leaving_ = true;
   world()->time().timeScale = 1.0f;
-  MakeClickSound(false);
-  world()->scenes().LoadSceneAsync(kMenuScene);
+  SoundManager::MakeClickSound(false);
+  world()->scenes().LoadSceneAsync(SceneName::menuScene);
 }
 
 void GameController::Replay() {
@@ -164,13 +165,14 @@ void GameController::Replay() {
     coins->AddCoin(rewardCoin);
   else
     engine::Log("Replay: no coin controller for " + std::to_string(rewardCoin) + " coins");
-  MakeClickSound(false);
+  SoundManager::MakeClickSound(false);
+  world()->scenes().LoadSceneAsync(SceneName::GameScene);
 }
 
 void GameController::Share() { Quit(); }
 
 void GameController::Rate() {
-  MakeClickSound(false);
+  SoundManager::MakeClickSound(false);
   GameServices::Links().OpenURL(appUrl);
 }
 
@@ -221,10 +223,6 @@ void GameController::LateUpdate() {
   // scale during this frame would otherwise run the fight under the pause or result panel.
   const GameState s = state();
   if (!leaving_ && (s == GameState::Paused || s == GameState::GameOver)) world()->time().timeScale = 0.0f;
-}
-
-void GameController::MakeClickSound(bool isUISound) {
-  if (SoundManager* sound = SoundManager::Instance.get()) sound->MakeNormalSound(sound->clickSound, isUISound);
 }
 
 void GameController::VisitFields(engine::FieldVisitor& v) {

@@ -8,6 +8,9 @@ namespace tempest::game {
 
 class GameServices {
  public:
+  /// The app's package identifier, appended to the store page's link.
+  static constexpr const char* kApplicationIdentifier = "com.tempestduel.game";
+
   static AdService& Ads();
   static LinkService& Links();
   static ReviewService& Review();

@@ -6,20 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/storage/sqlite_settings_store.h"
 #include "tests/e2e/run_program.h"
+#include "tests/e2e/stored_wallet.h"
 
 namespace tempest::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json StoredWallet(const fs::path& dir) {
-  engine::SqliteSettingsStore store((dir / "settings.db").string());
-  return nlohmann::json::parse(store.GetString("PlayerData", "{}"));
-}
 
 TEST(BuyCharacter, AClickBuysALockedFighterThatStaysUnlockedAfterARestart) {
   if (!OnPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";

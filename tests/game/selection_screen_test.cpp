@@ -12,6 +12,7 @@
 #include "engine/host/engine_host.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/fighter/player_controller.h"
 #include "game/game_content.h"
 #include "game/menu/char_selection_controler.h"

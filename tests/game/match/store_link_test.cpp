@@ -18,7 +18,7 @@ TEST_F(StoreLink, RateOpensTheStorePageOfThisApp) {
   gc->Rate();
   GameServices::InstallLinks(nullptr);
   EXPECT_EQ(links.opened, std::vector<std::string>{gc->appUrl});
-  EXPECT_TRUE(gc->appUrl.ends_with(GameController::kApplicationIdentifier));  // appended on wake
+  EXPECT_TRUE(gc->appUrl.ends_with(GameServices::kApplicationIdentifier));  // appended on wake
 }
 
 }  // namespace
