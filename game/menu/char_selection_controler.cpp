@@ -9,19 +9,14 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/scene_name.h"
 #include "game/economy/economy_ui.h"
+#include "game/menu/menu_ui.h"
 #include "game/fighter/player_controller.h"
 
 namespace tempest::game {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (engine::Button* b = button.get()) b->gameObject().SetActive(shown);
-}
+using menu_ui::SetShown;
 
 void Bind(const engine::Ref<engine::Button>& button, engine::Ref<CharSelectionControler> self,
           void (CharSelectionControler::*step)()) {
@@ -168,8 +163,9 @@ void CharSelectionControler::UpdateSelectedSection() {
   if (engine::GameObject* old = preview.get()) world()->Destroy(old);
   preview = nullptr;
   // Nothing chosen yet (every character locked): no preview rather than a stale slot's fighter.
-  if (character && currSelectedCharacter.get())
-    preview = MakePreview(*character, (choosingPlayer ? playerStartPosition : enemyStartPosition).get());
+  const bool chosen = character && currSelectedCharacter.get();
+  if (chosen) preview = MakePreview(*character, (choosingPlayer ? playerStartPosition : enemyStartPosition).get());
+  economy_ui::SetLabel(choosingPlayer ? playerNameTxt : enemyNameTxt, chosen ? character->displayName : std::string());
 }
 
 void CharSelectionControler::UpdateUIWhenChangeState() {
@@ -251,6 +247,8 @@ void CharSelectionControler::VisitFields(engine::FieldVisitor& v) {
   v.Field("scrollCharacterTransform", scrollCharacterTransform);
   v.Field("scrollStageTransform", scrollStageTransform);
   v.Field("titleTxt", titleTxt);
+  v.Field("playerNameTxt", playerNameTxt);
+  v.Field("enemyNameTxt", enemyNameTxt);
   v.Field("playerStartPosition", playerStartPosition);
   v.Field("enemyStartPosition", enemyStartPosition);
   v.Field("onStartGameEvent", onStartGameEvent);

@@ -47,6 +47,9 @@ class CharSelectionControler : public engine::ComponentOf<CharSelectionControler
   engine::Ref<engine::Button> backBtn;
   /// Names the step the player is on ("CHOOSE YOUR FIGHTER").
   engine::Ref<engine::Text> titleTxt;
+  /// The chosen fighters' names, under their previews.
+  engine::Ref<engine::Text> playerNameTxt;
+  engine::Ref<engine::Text> enemyNameTxt;
   engine::Ref<engine::GameObject> playerStartPosition;
   engine::Ref<engine::GameObject> enemyStartPosition;
   /// Raised once by Start: the loading overlay answers it by loading the fight. With nobody

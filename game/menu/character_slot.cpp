@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/economy/economy_ui.h"
+#include "game/menu/menu_ui.h"
 #include "game/services/game_services.h"
 #include "game/store/data_save_load_manager.h"
 
@@ -14,12 +15,10 @@ namespace tempest::game {
 
 namespace {
 
+using menu_ui::SetShown;
+
 void ShowSprite(const engine::Ref<engine::Image>& image, const engine::SpriteRef& sprite) {
   if (engine::Image* i = image.get()) i->SetSprite(sprite.name);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
 }  // namespace

@@ -6,19 +6,14 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "game/economy/economy_ui.h"
+#include "game/menu/menu_ui.h"
 #include "game/store/data_save_load_manager.h"
 
 namespace tempest::game {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (engine::Button* b = button.get()) b->gameObject().SetActive(shown);
-}
+using menu_ui::SetShown;
 
 DataSaveLoadManager* Manager() {
   DataSaveLoadManager* manager = Singleton<DataSaveLoadManager>::instance();
