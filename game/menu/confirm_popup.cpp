@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/menu/menu_ui.h"
 
 namespace tempest::game {
 
@@ -26,13 +27,9 @@ void ConfirmPopup::Start() {
     });
 }
 
-void ConfirmPopup::ShowPopupPanel() {
-  if (engine::GameObject* panel = popupPanel.get()) panel->SetActive(true);
-}
+void ConfirmPopup::ShowPopupPanel() { menu_ui::SetShown(popupPanel, true); }
 
-void ConfirmPopup::HidePopupPanel() {
-  if (engine::GameObject* panel = popupPanel.get()) panel->SetActive(false);
-}
+void ConfirmPopup::HidePopupPanel() { menu_ui::SetShown(popupPanel, false); }
 
 void ConfirmPopup::VisitFields(engine::FieldVisitor& v) {
   v.Field("popupPanel", popupPanel);

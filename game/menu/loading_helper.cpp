@@ -12,6 +12,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/data/scene_name.h"
 #include "game/match/fight_launcher.h"
+#include "game/menu/menu_ui.h"
 
 namespace tempest::game {
 
@@ -42,7 +43,7 @@ void LoadingHelper::SetData() {
 
 void LoadingHelper::ShowLoading() {
   SetData();
-  if (engine::GameObject* panel = loadingPanel.get()) panel->SetActive(true);
+  menu_ui::SetShown(loadingPanel, true);
   if (engine::Animator* a = animator.get()) a->Play("ShowLoading");
 }
 
@@ -54,9 +55,7 @@ void LoadingHelper::HideLoading() {
     OnHidden();
 }
 
-void LoadingHelper::OnHidden() {
-  if (engine::GameObject* panel = loadingPanel.get()) panel->SetActive(false);
-}
+void LoadingHelper::OnHidden() { menu_ui::SetShown(loadingPanel, false); }
 
 void LoadingHelper::OnGameLoaded() {
   if (GameEvent* loaded = onGameSceneLoadedEvent.get()) loaded->Raise();

@@ -14,24 +14,20 @@
 #include "game/data/scene_name.h"
 #include "game/economy/daily_reward_panel.h"
 #include "game/menu/confirm_popup.h"
+#include "game/menu/menu_ui.h"
 #include "game/services/game_services.h"
 #include "game/store/data_save_load_manager.h"
 #include "game/store/data_script.h"
 #include "game/store/store_keys.h"
 
 namespace tempest::game {
-namespace {
 
-void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
-  if (engine::GameObject* p = panel.get()) p->SetActive(shown);
-}
-
-}  // namespace
+using menu_ui::SetShown;
 
 void MenuControler::Awake() {
   instance = this;
   currTime = DailyRewardPanel::GetNetTime();
-  Show(dailyRewardPanel, DailyRewardPanel::IsClaimDue());
+  SetShown(dailyRewardPanel, DailyRewardPanel::IsClaimDue());
   engine::Log("num play this turn: " + std::to_string(DataSaveLoadManager::numPlayThisTurn));
   // Only a match finished in this run brings the prompt, whatever the stored counters say.
   if (DataSaveLoadManager::numPlayThisTurn < 1) return;
@@ -55,7 +51,7 @@ void MenuControler::Start() {
   appUrl += GameServices::kApplicationIdentifier;
   engine::Log(appUrl);
   SetupButtonEvent();
-  Show(tutorialIndicator, !engine::Settings().HasKey(store_keys::KEY_HAS_PLAY_TUTORIAL));
+  SetShown(tutorialIndicator, !engine::Settings().HasKey(store_keys::KEY_HAS_PLAY_TUTORIAL));
   world()->time().timeScale = 1.0f;
   if (engine::AudioSystem* audio = world()->GetSystem<engine::AudioSystem>()) audio->SetListenerPaused(false);
   GameServices::Ads().Initialize();
@@ -88,7 +84,7 @@ void MenuControler::SetupButtonEvent() {
         MenuControler* menu = self.get();
         if (!menu) return;
         SoundManager::MakeClickSound(true);
-        Show(menu->*panel, true);
+        SetShown(menu->*panel, true);
       });
   };
   showOnClick(spinBtn, &MenuControler::spinPanel);
@@ -132,7 +128,7 @@ void MenuControler::OnSettingBtnClick() {
   OpenSetting();
 }
 
-void MenuControler::OpenSetting() { Show(settingPanel, true); }
+void MenuControler::OpenSetting() { SetShown(settingPanel, true); }
 
 void MenuControler::Quit() {
   SoundManager::MakeClickSound(true);
@@ -154,7 +150,7 @@ void MenuControler::SetTeamMode() {
 void MenuControler::ResetData() { engine::Settings().DeleteAll(); }
 
 void MenuControler::RewardVideoBtnClick() {
-  if (engine::Button* video = rewardVideoBtn.get()) video->gameObject().SetActive(false);
+  SetShown(rewardVideoBtn, false);
   ConfirmPopup* popup = ConfirmPopup::Instance.get();
   if (!popup) {
     engine::Log("MenuControler: no confirm pop-up");
