@@ -10,6 +10,7 @@
 #include "game/effects/effects_types.h"
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
+#include "game/services/services_types.h"
 #include "game/skills/skill_types.h"
 #include "game/store/store_types.h"
 #include "game/support/support_types.h"
@@ -28,6 +29,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterServicesTypes(registry);
   RegisterMatchTypes(registry);
   art::RegisterArtContent(registry);
 }

@@ -1,4 +1,4 @@
-// The platform services' stand-ins answer as scripted, and a link is only ever a web address.
+// The platform services' stand-ins answer as scripted, and a link is only ever a plain web address.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "game/services/browser_link_service.h"
 #include "game/services/game_services.h"
 #include "game/services/rewarded_video_placeholder.h"
+#include "game/services/web_link.h"
 
 namespace tempest::game {
 namespace {
@@ -79,13 +79,57 @@ TEST(Services, AReviewRequestThatFailsGivesNoTicket) {
   EXPECT_FALSE(ticket);
 }
 
-TEST(Services, TheBrowserOpensWebAddressesOnly) {
+TEST(Services, OnlyPlainWebAddressesReachTheSystem) {
   engine::LogRing::SetEcho(false);
-  BrowserLinkService browser;
-  for (const char* notWeb : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "", "ftp://example.com"}) {
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://store.example/apps/details?id=com.tempestduel.game", true},
+      {"http://example.com", true},
+      {"https://example.com/a%20b#top", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"/usr/bin/xterm", false},
+      {"", false},
+      {"ftp://example.com", false},
+      {"HTTPS//example.com", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"https://example.com/a\\b", false},
+      {"https://example.com/\"; xterm; \"", false},
+      {"https://example.com/' && xterm '", false},
+      {"https://example.com/`xterm`", false},
+      {"https://example.com/ --help", false},
+      {"https://example.com/\nsecond", false},
+      {"https://example.com/<script>", false},
+  };
+  // The recorder stands for every service: the check is the interface's, not one backend's.
+  RecordingLinkService links;
+  for (const Case& c : cases) {
     engine::LogRing::Clear();
-    EXPECT_FALSE(browser.OpenURL(notWeb)) << notWeb;
-    EXPECT_TRUE(engine::LogRing::Contains("not a web address")) << notWeb;
+    EXPECT_EQ(links.OpenURL(c.url), c.opens) << c.url;
+    EXPECT_EQ(engine::LogRing::Contains("not a web address"), !c.opens) << c.url;
+  }
+  std::vector<std::string> opened;
+  for (const Case& c : cases)
+    if (c.opens) opened.emplace_back(c.url);
+  EXPECT_EQ(links.opened, opened);
+  engine::LogRing::SetEcho(true);
+}
+
+TEST(Services, TheStoreLinkEncodesTheIdentifierAndRefusesABadPrefix) {
+  engine::LogRing::SetEcho(false);
+  const std::string prefix = "https://store.example/store/apps/details?id=";
+  EXPECT_EQ(StoreListingLink(prefix, kApplicationIdentifier), prefix + "com.tempestduel.game");
+  // Whatever an identifier holds, it stays one query value.
+  EXPECT_EQ(StoreListingLink(prefix, "a b&c=\"d'#/%~_-."), prefix + "a%20b%26c%3D%22d%27%23%2F%25~_-.");
+  EXPECT_EQ(PercentEncode("\xC3\xA9\n"), "%C3%A9%0A");
+  for (const char* bad : {"", "market://details?id=", "https://store.example/\"id=", "javascript:x?id="}) {
+    engine::LogRing::Clear();
+    EXPECT_EQ(StoreListingLink(bad, kApplicationIdentifier), std::nullopt) << bad;
+    EXPECT_TRUE(engine::LogRing::Contains("is no web address")) << bad;
   }
   engine::LogRing::SetEcho(true);
 }
