@@ -51,4 +51,32 @@ inline CLI::Validator Seconds(double max) {
       "SECONDS in (0, " + limit + "]");
 }
 
+/// Reads "WIDTHxHEIGHT" (each a plain decimal from 160 to 8192) into width and height; false,
+/// leaving both, for anything else.
+inline bool ReadWindowSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto [wEnd, wEc] = std::from_chars(begin, begin + x, w);
+  const auto [hEnd, hEc] = std::from_chars(begin + x + 1, end, h);
+  if (wEc != std::errc() || wEnd != begin + x || hEc != std::errc() || hEnd != end) return false;
+  if (w < 160 || w > 8192 || h < 160 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+/// A window size for ReadWindowSize.
+inline CLI::Validator WindowSize() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        int w = 0, h = 0;
+        return ReadWindowSize(text, w, h) ? std::string()
+                                          : "\"" + text.substr(0, 40) + "\" is not WIDTHxHEIGHT, each from 160 to 8192";
+      },
+      "WIDTHxHEIGHT");
+}
+
 }  // namespace tempest::app

@@ -32,6 +32,7 @@ struct Options {
   std::string screenshot;
   std::string scene;
   std::string now;
+  std::string windowSize;
   long long frames = 0;
   std::uint64_t seed = 1;
 };
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         return tempest::game::ParseLocalDateTime(text) ? std::string() : std::string("not a date: ") + text.substr(0, 40);
       });
   app.add_flag("--no-vsync", o.noVsync, "Draw as fast as possible (for measurements)");
+  app.add_option("--window-size", o.windowSize, "Open the window at WIDTHxHEIGHT (e.g. 2400x1080, a tall phone)")
+      ->check(tempest::app::WindowSize());
   CLI::Option* checkContent =
       app.add_option("--check-content", o.checkContentDir,
                      "Check every content file under DIR (default: the shipped assets) and exit")
@@ -79,6 +82,8 @@ int main(int argc, char** argv) {
   EngineHostOptions hostOptions;
   hostOptions.headless = o.headless;
   hostOptions.vsync = !o.noVsync;
+  if (!o.windowSize.empty())
+    tempest::app::ReadWindowSize(o.windowSize, hostOptions.windowWidth, hostOptions.windowHeight);
   hostOptions.seed = o.seed;
   hostOptions.registerContent = tempest::game::RegisterGameContent;
   hostOptions.registerArt = tempest::game::art::RegisterGameArt;

@@ -48,6 +48,8 @@ EngineHost::EngineHost(const EngineHostOptions& options) {
   if (!options.headless) {
     SdlWindow::Options w;
     w.hidden = options.hiddenWindow;
+    w.width = options.windowWidth;
+    w.height = options.windowHeight;
     window_ = SdlWindow::Create(w);
     if (!window_) {
       ok_ = false;

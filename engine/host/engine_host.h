@@ -29,6 +29,8 @@ struct EngineHostOptions {
   bool vsync = true;
   /// Make the window without showing it (screenshots under a virtual display).
   bool hiddenWindow = false;
+  /// The window's size at start, in window coordinates (a phone's shape on the desktop).
+  int windowWidth = 1280, windowHeight = 720;
   std::uint64_t seed = 1;
   /// Characters whose fighter art is drawn at start-up; the rest wait for EnsureCharacterArt.
   std::vector<std::string> characterArt;
