@@ -1,5 +1,5 @@
 #pragma once
-// The platform services' content types: the review launcher, the notification helper and the game service.
+// The platform services' content types: the review launcher, the notification helper, the game service and the link buttons.
 #include "engine/content/content_registry.h"
 
 namespace tempest::game {

@@ -6,7 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_factory.h"
+#include "game/audio/sound_manager.h"
 #include "game/services/game_services.h"
+#include "game/services/link_buttons.h"
 #include "game/services/rewarded_video_placeholder.h"
 #include "game/services/web_link.h"
 
@@ -143,6 +146,48 @@ TEST(Services, LinksGoToTheInstalledServiceAndBackToTheStandIn) {
   GameServices::Links().OpenURL("https://example.com/b");
   EXPECT_EQ(installed.opened, std::vector<std::string>{"https://example.com/a"});
   EXPECT_EQ(GameServices::LinkStandIn().opened.size(), before + 1);
+}
+
+TEST(Services, TheLinkButtonsOpenTheirPagesAndRefuseABadSetting) {
+  engine::LogRing::SetEcho(false);
+  engine::World world;
+  RecordingLinkService links;
+  GameServices::InstallLinks(&links);
+  SoundManager* sounds = world.CreateObject("Sounds")->AddComponent<SoundManager>();
+  engine::GameObject* menu = world.CreateObject("Menu");
+  engine::Button* rate = engine::ui::CreateButton(*engine::ui::CreateCanvas(world), "Rate", {0.5f, 0.5f}, {0, 0}, {10, 10});
+  engine::Button* video = engine::ui::CreateButton(*engine::ui::CreateCanvas(world), "Video", {0.5f, 0.5f}, {0, 0}, {10, 10});
+  auto* rateLink = menu->AddComponent<RateAppGooglePlay>();
+  rateLink->rateButton = rate;
+  rateLink->storeUrl = "https://store.example/store/apps/details?id=";
+  auto* videoLink = menu->AddComponent<OpenYouTubeLink>();
+  videoLink->button = video;
+  videoLink->channelUrl = "https://video.example/@tempestduel";
+  auto* social = menu->AddComponent<LeaderBoardButton>();
+  social->socialUrl = "https://social.example/tempestduel";
+  world.Step(1.0f / 60.0f);  // the first frame binds the buttons
+  rate->onClick.Invoke();
+  video->onClick.Invoke();
+  social->FaceBook();
+  EXPECT_EQ(links.opened, (std::vector<std::string>{"https://store.example/store/apps/details?id=com.tempestduel.game",
+                                                    "https://video.example/@tempestduel",
+                                                    "https://social.example/tempestduel"}));
+  EXPECT_EQ(LeaderBoardButton::instance.get(), social);
+  EXPECT_EQ(sounds->soundCount(), 1) << "the social page's click";
+  social->Click();
+  EXPECT_EQ(sounds->soundCount(), 2);
+  EXPECT_EQ(links.opened.size(), 3u) << "a click alone opens nothing";
+
+  // Settings with quotes or another scheme open nothing.
+  rateLink->storeUrl = "https://store.example/\" onclick=\"x?id=";
+  videoLink->channelUrl = "file:///home";
+  social->socialUrl = "javascript:alert(1)";
+  rate->onClick.Invoke();
+  video->onClick.Invoke();
+  social->FaceBook();
+  EXPECT_EQ(links.opened.size(), 3u);
+  GameServices::InstallLinks(nullptr);
+  engine::LogRing::SetEcho(true);
 }
 
 }  // namespace
