@@ -7,6 +7,11 @@
 
 namespace tempest::game {
 
+void InAppReviewHelper::VisitFields(engine::FieldVisitor& v) {
+  Singleton::VisitFields(v);
+  v.Operation<&InAppReviewHelper::ShowInAppReview>("ShowInAppReview", this);
+}
+
 void InAppReviewHelper::Awake() {
   Singleton::Awake();
   if (IsSingleton()) SetDontDestroyOnLoad();

@@ -17,6 +17,7 @@ class InAppReviewHelper : public engine::ComponentOf<InAppReviewHelper, Singleto
  public:
   static constexpr const char* kTypeName = "InAppReviewHelper";
 
+  void VisitFields(engine::FieldVisitor& v) override;
   void Awake() override;
   void Start() override;
 
