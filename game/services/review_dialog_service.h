@@ -8,6 +8,8 @@
 
 namespace tempest::game {
 
+/// Answers requests at once and counts them and the prompts it shows; the ticket's launch ends
+/// when the player closes the dialog.
 class ReviewDialogService : public ReviewService {
  public:
   /// The environment variable that makes every request fail with its text.

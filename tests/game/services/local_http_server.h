@@ -15,6 +15,7 @@
 
 namespace tempest::game::testing {
 
+/// Serves one connection at a time on a port of its own choosing until it is destroyed.
 class LocalHttpServer {
  public:
   /// One write of the answer, after a pause.

@@ -14,6 +14,7 @@
 namespace tempest::game {
 namespace {
 
+/// A world with the review dialog installed and a launcher made in it.
 class Review : public ::testing::Test {
  protected:
   void SetUp() override {
