@@ -1,6 +1,5 @@
 #include "game/menu/menu_controler.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/audio/audio_system.h"
@@ -16,6 +15,8 @@
 #include "game/menu/confirm_popup.h"
 #include "game/menu/menu_ui.h"
 #include "game/services/game_services.h"
+#include "game/services/in_app_review_helper.h"
+#include "game/services/web_link.h"
 #include "game/store/data_save_load_manager.h"
 #include "game/store/data_script.h"
 #include "game/store/store_keys.h"
@@ -38,17 +39,14 @@ void MenuControler::Awake() {
 }
 
 void MenuControler::ShowInAppReview() {
-  GameServices::Review().RequestReviewFlow([](std::optional<std::string> ticket) {
-    if (!ticket) {
-      engine::Log("Review: the store gave no review flow");
-      return;
-    }
-    GameServices::Review().LaunchReviewFlow(*ticket, [] {});
-  });
+  if (InAppReviewHelper* review = Singleton<InAppReviewHelper>::instance())
+    review->ShowInAppReview();
+  else
+    engine::Log("MenuControler: no review launcher; the review prompt is skipped");
 }
 
 void MenuControler::Start() {
-  appUrl += GameServices::kApplicationIdentifier;
+  appUrl = StoreListingLink(appUrl, kApplicationIdentifier).value_or("");
   engine::Log(appUrl);
   SetupButtonEvent();
   SetShown(tutorialIndicator, !engine::Settings().HasKey(store_keys::KEY_HAS_PLAY_TUTORIAL));

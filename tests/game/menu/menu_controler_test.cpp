@@ -6,6 +6,8 @@
 
 #include "engine/ui/button.h"
 #include "game/menu/confirm_popup.h"
+#include "game/services/in_app_review_helper.h"
+#include "game/services/web_link.h"
 #include "game/store/store_keys.h"
 #include "tests/game/menu/menu_fixture.h"
 
@@ -82,6 +84,7 @@ TEST_F(MenuControlerTest, TheCalendarOpensUntilTodaysRewardIsClaimed) {
 }
 
 TEST_F(MenuControlerTest, TheReviewComesOnceAfterAMatchOfThisRunReachesAThreshold) {
+  world.DontDestroyOnLoad(&AddAndStep<InAppReviewHelper>("ReviewLauncher")->gameObject());
   store->SetInt(store_keys::PREFS_NUM_GAME_PLAYED, 8);
   OpenMenu();  // the app has just started: no match finished in this run
   EXPECT_EQ(GameServices::ReviewStandIn().requests, 0);
@@ -90,6 +93,7 @@ TEST_F(MenuControlerTest, TheReviewComesOnceAfterAMatchOfThisRunReachesAThreshol
 
   DataSaveLoadManager::numPlayThisTurn = 1;
   OpenMenu();
+  Frames(2);  // the store answers on later frames
   EXPECT_EQ(GameServices::ReviewStandIn().requests, 1);
   EXPECT_EQ(GameServices::ReviewStandIn().launched.size(), 1u);
   EXPECT_GE(store->GetInt(store_keys::PREFS_HAS_SHOW_INAPP_REVIEW), 1);
@@ -105,7 +109,7 @@ TEST_F(MenuControlerTest, TheFirstFrameStartsTimeAdvertisingAndTheTutorialMarker
   OpenMenu();
   EXPECT_EQ(world.time().timeScale, 1.0f);
   EXPECT_EQ(GameServices::AdStandIn().initializations, 1);
-  EXPECT_EQ(menu->appUrl, std::string("https://store.example/details?id=") + GameServices::kApplicationIdentifier);
+  EXPECT_EQ(menu->appUrl, std::string("https://store.example/details?id=") + kApplicationIdentifier);
   EXPECT_TRUE(menu->tutorialIndicator->activeSelf());
 
   menu->rateButton->Click();
