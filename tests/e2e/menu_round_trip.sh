@@ -22,17 +22,23 @@ click_until() {
   done
   grep -q "$pattern" "$log" || { echo "never saw: $pattern"; cat "$log"; exit 3; }
 }
+# Waits (up to `tries` half seconds) until the log holds `pattern`.
+wait_for() {
+  local pattern=$1 tries=$2
+  for _ in $(seq "$tries"); do grep -q "$pattern" "$log" && return 0; sleep 0.5; done
+  echo "never saw: $pattern"; cat "$log"; exit 3
+}
 # The daily reward calendar opens on a first start: claim day 1 (it pays 100 coins) first.
-click_until 411 320 "Main menu" 1
+wait_for "Main menu" 60
 sleep 1
 xdotool mousemove 411 320 click 1
 sleep 0.5
 xdotool mousemove 1004 136 click 1   # the calendar's close button
 sleep 0.5
-click_until 640 360 "CharSelectionControler\|SELECTING\|Singleton DataSaveLoadManager" 10
-for _ in 1 2 3 4; do xdotool mousemove 640 647 click 1; sleep 0.7; done
-for _ in $(seq 40); do grep -q "NullState to Playing" "$log" && break; sleep 0.5; done
-grep -q "NullState to Playing" "$log" || { echo "the fight never opened"; cat "$log"; exit 4; }
+click_until 640 360 "Singleton DataSaveLoadManager" 20   # VERSUS: the selection screen's copy steps aside
+sleep 1
+# Fighter, rival, stage and FIGHT! are one button at the bottom centre, step after step.
+click_until 640 647 "NullState to Playing" 40
 sleep 3.5  # the overlay goes and the ready text hands over the controls
 xdotool keydown Right; sleep 0.8; xdotool keyup Right
 xdotool keydown a
