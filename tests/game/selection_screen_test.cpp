@@ -16,6 +16,7 @@
 #include "game/fighter/player_controller.h"
 #include "game/game_content.h"
 #include "game/menu/char_selection_controler.h"
+#include "game/menu/loading_helper.h"
 #include "game/store/data_save_load_manager.h"
 
 namespace tempest::game {
@@ -131,16 +132,18 @@ TEST_F(SelectionScreen, TheStepsFillTheSlotsAndStartLoadsOnceWithBackBlocked) {
   screen->stageSlotList()[2]->Click();
   EXPECT_EQ(screen->selectedStageData->sprite.name, "stage/2/sky");
 
-  engine::LogRing::Clear();
   screen->startGameBtn->Click();
   screen->StartGame();  // a double tap
   screen->BackBtnClick();
-  int loads = 0;
-  for (const std::string& line : engine::LogRing::Lines()) loads += line.find("the fight scene loads directly") != std::string::npos;
-  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(LoadingHelper::IsLoading());
   EXPECT_FALSE(screen->backBtn->interactable());
-  Ticks(3);
-  EXPECT_NE(host->world().scenes().GetScene("1_GameScene"), nullptr);
+  EXPECT_FALSE(screen->startGameBtn->interactable());
+  Ticks(240);  // the overlay's showing and its least loading time
+  int fights = 0;
+  for (const auto& scene : host->world().scenes().scenes()) fights += scene->name() == "1_GameScene";
+  EXPECT_EQ(fights, 1);
+  EXPECT_EQ(host->world().scenes().GetScene("2_Menu_SelectCharacter"), nullptr);  // taken away, not left for Back
+  EXPECT_EQ(host->world().scenes().GetScene("0_MenuScreen"), nullptr);
 }
 
 }  // namespace
