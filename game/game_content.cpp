@@ -12,6 +12,7 @@
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
 #include "game/menu/menu_types.h"
+#include "game/roster_check.h"
 #include "game/skills/skill_types.h"
 #include "game/store/store_types.h"
 #include "game/support/support_types.h"
@@ -34,6 +35,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterMatchTypes(registry);
   RegisterMenuTypes(registry);
   art::RegisterArtContent(registry);
+  RegisterRosterCheck(registry);
 }
 
 }  // namespace tempest::game
