@@ -5,12 +5,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/host/engine_host.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/scene_name.h"
 #include "game/economy/economy_ui.h"
 #include "game/menu/menu_ui.h"
 #include "game/fighter/player_controller.h"
+#include "game/match/fight_launcher.h"
 
 namespace tempest::game {
 
@@ -164,8 +166,28 @@ void CharSelectionControler::UpdateSelectedSection() {
   preview = nullptr;
   // Nothing chosen yet (every character locked): no preview rather than a stale slot's fighter.
   const bool chosen = character && currSelectedCharacter.get();
-  if (chosen) preview = MakePreview(*character, (choosingPlayer ? playerStartPosition : enemyStartPosition).get());
   economy_ui::SetLabel(choosingPlayer ? playerNameTxt : enemyNameTxt, chosen ? character->displayName : std::string());
+  (choosingPlayer ? playerPreviewWaiting_ : enemyPreviewWaiting_) = chosen;
+  if (!chosen) return;
+  // Only the fighters of a run's fights are painted: a fighter first seen here is painted on a
+  // worker, and its preview stands once the pictures are in (the screen goes on meanwhile).
+  if (engine::EngineHost* host = engine::EngineHost::Current()) {
+    FightOptions look;
+    look.player = look.enemy = character->name;
+    host->PaintCharacterArtAsync(FightArt(look));
+  }
+  MakeWaitingPreviews();
+}
+
+void CharSelectionControler::Update() {
+  if (playerPreviewWaiting_ || enemyPreviewWaiting_) MakeWaitingPreviews();
+}
+
+void CharSelectionControler::MakeWaitingPreviews() {
+  if (engine::EngineHost* host = engine::EngineHost::Current(); host && !host->CharacterArtReady()) return;
+  if (playerPreviewWaiting_ && selectedPlayer.get()) currSelectedPlayer = MakePreview(*selectedPlayer.get(), playerStartPosition.get());
+  if (enemyPreviewWaiting_ && selectedEnemy.get()) currSelectedEnemy = MakePreview(*selectedEnemy.get(), enemyStartPosition.get());
+  playerPreviewWaiting_ = enemyPreviewWaiting_ = false;
 }
 
 void CharSelectionControler::UpdateUIWhenChangeState() {

@@ -84,6 +84,8 @@ class CharSelectionControler : public engine::ComponentOf<CharSelectionControler
   engine::GameObject* enemyPreview() const { return currSelectedEnemy.get(); }
 
   void Awake() override;
+  /// Puts up the previews whose fighter art has come in since they were asked for.
+  void Update() override;
   void OnDestroy() override;
   void VisitFields(engine::FieldVisitor& v) override;
 
@@ -93,6 +95,8 @@ class CharSelectionControler : public engine::ComponentOf<CharSelectionControler
   /// false (and a log line) when no listed character is unlocked.
   bool ChooseFirstUnlocked();
   engine::GameObject* MakePreview(const CharacterData& character, const engine::GameObject* at);
+  /// Makes the previews asked for once every fighter picture being painted is in.
+  void MakeWaitingPreviews();
 
   engine::TemplateRef characterSlotPrefab;
   engine::TemplateRef stageSlotPrefab;
@@ -106,6 +110,9 @@ class CharSelectionControler : public engine::ComponentOf<CharSelectionControler
   engine::Ref<engine::GameObject> currSelectedPlayer;
   engine::Ref<engine::GameObject> currSelectedEnemy;
   bool isStarting_ = false;
+  // A chosen fighter whose pictures are still being painted gets its preview when they are in.
+  bool playerPreviewWaiting_ = false;
+  bool enemyPreviewWaiting_ = false;
 };
 
 }  // namespace tempest::game

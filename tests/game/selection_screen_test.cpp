@@ -15,8 +15,8 @@
 #include "engine/ui/text.h"
 #include "game/fighter/player_controller.h"
 #include "game/game_content.h"
-#include "game/menu/loading_helper.h"
 #include "game/menu/char_selection_controler.h"
+#include "game/menu/loading_helper.h"
 #include "game/store/data_save_load_manager.h"
 
 namespace tempest::game {
@@ -135,13 +135,15 @@ TEST_F(SelectionScreen, TheStepsFillTheSlotsAndStartLoadsOnceWithBackBlocked) {
   screen->startGameBtn->Click();
   screen->StartGame();  // a double tap
   screen->BackBtnClick();
-  EXPECT_TRUE(LoadingHelper::IsLoading()) << "the scene's loading overlay answers Start";
+  EXPECT_TRUE(LoadingHelper::IsLoading());
   EXPECT_FALSE(screen->backBtn->interactable());
-  Ticks(60);  // past the overlay's half second: the fight loads on top of the selection screen
+  EXPECT_FALSE(screen->startGameBtn->interactable());
+  Ticks(240);  // the overlay's showing and its least loading time
   int fights = 0;
   for (const auto& scene : host->world().scenes().scenes()) fights += scene->name() == "1_GameScene";
   EXPECT_EQ(fights, 1);
-  EXPECT_NE(host->world().scenes().GetScene("2_Menu_SelectCharacter"), nullptr) << "Back did not leave";
+  EXPECT_EQ(host->world().scenes().GetScene("2_Menu_SelectCharacter"), nullptr);  // taken away, not left for Back
+  EXPECT_EQ(host->world().scenes().GetScene("0_MenuScreen"), nullptr);
 }
 
 }  // namespace
