@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", o.dataDir, "Folder for saved settings, replays and screenshots");
   app.add_option("--screenshot", o.screenshot, "Write a PNG after --frames ticks (default 60) and exit");
   app.add_option("--scene", o.scene,
-                 "Open this scene instead of the main menu (0_MenuScreen, 1_GameScene, 2_Menu_SelectCharacter, "
-                 "4_TutorialScene, sandbox, daily_reward, prize_wheel)");
+                 "Open this scene instead of the main menu: 0_MenuScreen, 1_GameScene, 2_Menu_SelectCharacter, "
+                 "4_TutorialScene, or a preview such as sandbox");
   app.add_option("--now", o.now, "The local date and time the game reads (YYYY-MM-DD[THH:MM[:SS]]), for tests")
       ->check([](const std::string& text) {
         return tempest::game::ParseLocalDateTime(text) ? std::string() : std::string("not a date: ") + text.substr(0, 40);

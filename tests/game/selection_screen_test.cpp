@@ -61,7 +61,7 @@ class SelectionScreen : public ::testing::Test {
 TEST_F(SelectionScreen, OpensOnTheFirstUnlockedFighterWithoutBuying) {
   CharSelectionControler* screen = Open();
   ASSERT_NE(screen, nullptr);
-  ASSERT_EQ(screen->characterSlots().size(), 7u);
+  ASSERT_EQ(screen->characterSlots().size(), 10u);
   EXPECT_EQ(Player().name, "Tarvo");
   EXPECT_EQ(Enemy().name, "Tarvo");
   ASSERT_NE(screen->playerPreview(), nullptr);
