@@ -18,7 +18,7 @@
 #include "game/match/game_controller.h"
 #include "game/menu/loading_helper.h"
 #include "game/menu/menu_controler.h"
-#include "game/services/game_services.h"
+#include "game/services/web_link.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int TickUntil(engine::EngineHost& host, Done done) {
 
 bool MenuReady() {
   const game::MenuControler* menu = game::MenuControler::instance.get();
-  return menu && menu->appUrl.ends_with(game::GameServices::kApplicationIdentifier);  // its first frame ran
+  return menu && menu->appUrl.ends_with(game::kApplicationIdentifier);  // its first frame ran
 }
 
 void BM_MenuToFightReady(benchmark::State& state) {

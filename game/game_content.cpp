@@ -13,6 +13,7 @@
 #include "game/match/match_types.h"
 #include "game/menu/menu_types.h"
 #include "game/roster_check.h"
+#include "game/services/services_types.h"
 #include "game/skills/skill_types.h"
 #include "game/store/store_types.h"
 #include "game/support/support_types.h"
@@ -32,6 +33,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
   RegisterSelectionTypes(registry);
+  RegisterServicesTypes(registry);
   RegisterMatchTypes(registry);
   RegisterMenuTypes(registry);
   art::RegisterArtContent(registry);

@@ -43,7 +43,8 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
     GameStateManager* operator->() const { return manager.get(); }
     explicit operator bool() const { return manager != nullptr; }
   } GSM;
-  /// The store page's link; the app's identifier is appended on wake.
+  /// The store page's link: set as its prefix, the app's encoded identifier is appended on wake
+  /// (a prefix that is no web address leaves it empty, and Rate opens nothing).
   std::string appUrl;
   /// Coins Replay adds.
   std::int32_t rewardCoin = 0;

@@ -15,6 +15,7 @@
 #include "game/economy/daily_reward_panel.h"
 #include "game/menu/confirm_popup.h"
 #include "game/services/game_services.h"
+#include "game/services/web_link.h"
 #include "game/store/data_save_load_manager.h"
 #include "game/store/data_script.h"
 #include "game/store/store_keys.h"
@@ -52,7 +53,7 @@ void MenuControler::ShowInAppReview() {
 }
 
 void MenuControler::Start() {
-  appUrl += GameServices::kApplicationIdentifier;
+  appUrl = StoreListingLink(appUrl, kApplicationIdentifier).value_or("");
   engine::Log(appUrl);
   SetupButtonEvent();
   Show(tutorialIndicator, !engine::Settings().HasKey(store_keys::KEY_HAS_PLAY_TUTORIAL));

@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "game/menu/confirm_popup.h"
+#include "game/services/web_link.h"
 #include "game/store/store_keys.h"
 #include "tests/game/menu/menu_fixture.h"
 
@@ -105,7 +106,7 @@ TEST_F(MenuControlerTest, TheFirstFrameStartsTimeAdvertisingAndTheTutorialMarker
   OpenMenu();
   EXPECT_EQ(world.time().timeScale, 1.0f);
   EXPECT_EQ(GameServices::AdStandIn().initializations, 1);
-  EXPECT_EQ(menu->appUrl, std::string("https://store.example/details?id=") + GameServices::kApplicationIdentifier);
+  EXPECT_EQ(menu->appUrl, std::string("https://store.example/details?id=") + kApplicationIdentifier);
   EXPECT_TRUE(menu->tutorialIndicator->activeSelf());
 
   menu->rateButton->Click();
