@@ -85,7 +85,7 @@ std::unique_ptr<GameObject> GameObject::DetachSelf() {
   }
   parent_ = nullptr;
   scene_ = nullptr;
-  transform_.parent_ = nullptr;
+  transform_.LinkParent(nullptr);
   return self;
 }
 
@@ -110,7 +110,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = DetachSelf();
   if (parent) {
     parent_ = parent;
-    transform_.parent_ = &parent->transform_;
+    transform_.LinkParent(&parent->transform_);
     parent->children_.push_back(std::move(self));
   } else {
     scene_ = home;
@@ -129,7 +129,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   GameObject* c = child.get();
   c->parent_ = this;
   c->scene_ = nullptr;
-  c->transform_.parent_ = &transform_;
+  c->transform_.LinkParent(&transform_);
   children_.push_back(std::move(child));
   if (world_ && !c->world_) c->Adopt(world_);
   c->RefreshActive(true);
@@ -178,7 +178,7 @@ std::unique_ptr<GameObject> GameObject::CloneInto(RefRemap& remap) const {
   for (const auto& child : children_) {
     std::unique_ptr<GameObject> cc = child->CloneInto(remap);
     cc->parent_ = o.get();
-    cc->transform_.parent_ = &o->transform_;
+    cc->transform_.LinkParent(&o->transform_);
     o->children_.push_back(std::move(cc));
   }
   return o;

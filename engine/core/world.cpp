@@ -59,6 +59,7 @@ GameObject* World::Instantiate(const GameObject& tmpl, glm::vec3 position, glm::
     copy->transform_.localPosition_ = position;
     copy->transform_.localRotation_ = glm::normalize(rotation);
   }
+  copy->transform_.MarkStale();
   return Adopt(std::move(copy), parent);
 }
 
