@@ -142,9 +142,14 @@ void World::Woke(Component* c) {
   if (c->started_ || c->startQueued_) return;
   c->startQueued_ = true;
   pendingStart_.push_back(c);
+  pendingStartsMayRun_ = true;
 }
 
 void World::RunPendingStarts() {
+  if (!pendingStartsMayRun_) return;
+  // Cleared first: a first-frame hook that switches on a component passed over earlier in
+  // this pass sets it again.
+  pendingStartsMayRun_ = false;
   // Index loop: a first-frame hook may create components that start in this same pass.
   bool removed = false;
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -164,11 +169,11 @@ void World::RunPendingStarts() {
 }
 
 template <class Hook>
-void World::ForEachActive(Hook hook) {
+void World::ForEachActive(std::uint8_t idleBit, Hook hook) {
   // Components added during the pass wait for their first-frame hook; removed ones read null.
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) hook(c);
+    if (c && !(c->idleHooks_ & idleBit) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) hook(c);
   }
 }
 
@@ -190,17 +195,17 @@ void World::Step(float realDeltaTime) {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.deltaTime = t.fixedDeltaTime;  // fixed-step hooks see the step's length
-    ForEachActive([](Component* c) { c->FixedUpdate(); });
+    ForEachActive(Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     for (auto& s : systems_) s->PhysicsStep(t.fixedDeltaTime);
   }
   t.deltaTime = frameDelta;
 
   RunPendingStarts();
-  ForEachActive([](Component* c) { c->Update(); });
+  ForEachActive(Component::kIdleUpdate, [](Component* c) { c->Update(); });
   routines_.ResumeDue();
   delayed_.RunDue();
   for (auto& s : systems_) s->Animate();
-  ForEachActive([](Component* c) { c->LateUpdate(); });
+  ForEachActive(Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
   for (auto& s : systems_) s->AfterLateUpdate();
   for (auto& s : systems_) s->Draw();
   routines_.ResumeEndOfFrame();

@@ -98,12 +98,15 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   void Woke(Component* c);
+  /// A component became active and enabled: a waiting first-frame hook may now be due.
+  void ActivationHappened() { pendingStartsMayRun_ = true; }
   void RunPendingStarts();
   void RemoveDestroyed();
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
+  /// Calls `hook` on every started, active, enabled component whose hook is not idle.
   template <class Hook>
-  void ForEachActive(Hook hook);
+  void ForEachActive(std::uint8_t idleBit, Hook hook);
 
   GameTime time_;
   Random random_;
@@ -117,6 +120,9 @@ class World {
   std::vector<Ref<Component>> destroyComponents_;
   bool inFrame_ = false;
   bool compactComponents_ = false;
+  // False once a pass found every waiting first-frame hook on a switched-off component and
+  // nothing has been switched on or woken since: the next pass would find the same.
+  bool pendingStartsMayRun_ = false;
   World* previous_ = nullptr;
 };
 
