@@ -179,6 +179,7 @@ void World::ForEachActive(std::uint8_t idleBit, Hook hook) {
 
 void World::Step(float realDeltaTime) {
   inFrame_ = true;
+  if (phases_) phases_->BeginFrame();
   GameTime& t = time_;
   ++t.frameCount;
   t.unscaledDeltaTime = std::clamp(realDeltaTime, 0.0f, t.maxDeltaTime);
@@ -187,8 +188,10 @@ void World::Step(float realDeltaTime) {
   t.time += t.deltaTime;
 
   for (auto& s : systems_) s->ReadInput();
+  Lap(FramePhases::Input);
 
   RunPendingStarts();
+  Lap(FramePhases::FirstFrame);
   const float frameDelta = t.deltaTime;
   t.fixedAccumulator += t.deltaTime;
   while (t.timeScale > 0.0f && t.fixedAccumulator + kFixedSlack >= t.fixedDeltaTime) {
@@ -196,18 +199,27 @@ void World::Step(float realDeltaTime) {
     t.fixedTime += t.fixedDeltaTime;
     t.deltaTime = t.fixedDeltaTime;  // fixed-step hooks see the step's length
     ForEachActive(Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    Lap(FramePhases::FixedHooks);
     for (auto& s : systems_) s->PhysicsStep(t.fixedDeltaTime);
+    Lap(FramePhases::Physics);
   }
   t.deltaTime = frameDelta;
 
   RunPendingStarts();
+  Lap(FramePhases::FirstFrame);
   ForEachActive(Component::kIdleUpdate, [](Component* c) { c->Update(); });
+  Lap(FramePhases::Update);
   routines_.ResumeDue();
   delayed_.RunDue();
+  Lap(FramePhases::Routines);
   for (auto& s : systems_) s->Animate();
+  Lap(FramePhases::Animation);
   ForEachActive(Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
+  Lap(FramePhases::LateUpdate);
   for (auto& s : systems_) s->AfterLateUpdate();
+  Lap(FramePhases::Visibility);
   for (auto& s : systems_) s->Draw();
+  Lap(FramePhases::Draw);
   routines_.ResumeEndOfFrame();
   for (auto& s : systems_) s->EndFrame();
   RemoveDestroyed();
@@ -218,6 +230,7 @@ void World::Step(float realDeltaTime) {
       components_[i]->worldIndex_ = static_cast<std::int32_t>(i);
     compactComponents_ = false;
   }
+  Lap(FramePhases::EndOfFrame);
   inFrame_ = false;
 }
 

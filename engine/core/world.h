@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.h"
+#include "engine/core/frame_phases.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_time.h"
@@ -73,6 +74,8 @@ class World {
   void Step(float realDeltaTime);
   /// True while Step runs.
   bool inFrame() const { return inFrame_; }
+  /// Times every part of each frame into `phases` (null: no timing, the default).
+  void WatchPhases(FramePhases* phases) { phases_ = phases; }
 
   /// Adds an engine system; systems take part in the frame in the order added.
   template <class T, class... Args>
@@ -118,6 +121,11 @@ class World {
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
+  void Lap(FramePhases::Phase phase) {
+    if (phases_) phases_->Lap(phase);
+  }
+
+  FramePhases* phases_ = nullptr;
   bool inFrame_ = false;
   bool compactComponents_ = false;
   // False once a pass found every waiting first-frame hook on a switched-off component and
