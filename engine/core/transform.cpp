@@ -75,8 +75,7 @@ void Transform::SetPosition(glm::vec3 p) {
 
 void Transform::SetRotation(glm::quat q) {
   q = glm::normalize(q);
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
-  MarkStale();
+  Assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
 
 void Transform::Translate(glm::vec3 delta, Space space) {

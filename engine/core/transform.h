@@ -4,6 +4,7 @@
 // read recomputes it with the same arithmetic as an uncached read, so results never differ.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cstring>
 #include <string_view>
 
 namespace tempest::engine {
@@ -23,21 +24,12 @@ class Transform {
 
   /// Position relative to the parent.
   glm::vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 p) {
-    localPosition_ = p;
-    MarkStale();
-  }
+  void SetLocalPosition(glm::vec3 p) { Assign(localPosition_, p); }
   /// Rotation relative to the parent.
   glm::quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(glm::quat q) {
-    localRotation_ = glm::normalize(q);
-    MarkStale();
-  }
+  void SetLocalRotation(glm::quat q) { Assign(localRotation_, glm::normalize(q)); }
   glm::vec3 localScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 s) {
-    localScale_ = s;
-    MarkStale();
-  }
+  void SetLocalScale(glm::vec3 s) { Assign(localScale_, s); }
 
   /// World position.
   glm::vec3 position() const { return world().position; }
@@ -107,6 +99,14 @@ class Transform {
   /// Marks this transform and its subtree stale. A stale transform's subtree is stale too,
   /// so marking stops at the first one already marked.
   void MarkStale();
+  /// Sets a local part; writing the very bits it holds (a follower re-placed where it stands)
+  /// keeps the cached poses below it.
+  template <class T>
+  void Assign(T& part, const T& value) {
+    if (std::memcmp(&part, &value, sizeof(T)) == 0) return;
+    part = value;
+    MarkStale();
+  }
   /// Hangs this transform under `parent` (null: a root); the world pose follows.
   void LinkParent(Transform* parent);
 

@@ -22,6 +22,7 @@ World::~World() {
   scenes_.Clear();
   RemoveDestroyed();
   systems_.clear();
+  systemLookups_.clear();  // remembered answers point at the systems just gone
   if (gCurrent == this) gCurrent = previous_;
 }
 

@@ -81,14 +81,21 @@ class World {
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
     systems_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+    systemLookups_.clear();  // an answer of "none" may be out of date
     return static_cast<T&>(*systems_.back());
   }
-  /// The system of type T, or null.
+  /// The system of type T, or null. Looked up once per type, then remembered: the frame asks
+  /// for the renderer and the physics many times a tick.
   template <class T>
   T* GetSystem() const {
+    const void* key = &kSystemKey<T>;
+    for (const SystemLookup& l : systemLookups_)
+      if (l.type == key) return static_cast<T*>(l.system);
+    T* found = nullptr;
     for (const auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    systemLookups_.push_back({key, found});
+    return found;
   }
 
   /// Every live component in creation order (null where one was removed this frame).
@@ -111,11 +118,20 @@ class World {
   template <class Hook>
   void ForEachActive(std::uint8_t idleBit, Hook hook);
 
+  // One address per system type, the key of its remembered lookup.
+  template <class T>
+  static constexpr char kSystemKey = 0;
+  struct SystemLookup {
+    const void* type;
+    void* system;  // the T* found, or null
+  };
+
   GameTime time_;
   Random random_;
   RoutineScheduler routines_;
   DelayedCalls delayed_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
+  mutable std::vector<SystemLookup> systemLookups_;
   SceneManager scenes_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
