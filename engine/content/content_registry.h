@@ -23,6 +23,10 @@ using ContentFileChecker =
 /// Checks an object tree once a template or scene file is built and wired (animation events
 /// that nobody on the object answers, for one).
 using ContentTreeCheck = std::function<void(const GameObject& root, ContentIssues& issues)>;
+/// Checks a data asset once it is read, against content other modules own (a character's
+/// fighter and portrait, for one); `contentRoot` is the folder it was read from.
+using ContentAssetCheck =
+    std::function<void(const DataAsset& asset, const std::string& contentRoot, ContentIssues& issues)>;
 
 class ContentRegistry {
  public:
@@ -60,6 +64,11 @@ class ContentRegistry {
   /// Runs every tree check on `root`.
   void CheckTree(const GameObject& root, ContentIssues& issues) const;
 
+  /// Runs `check` on every data asset of the registered type `type`, after its own AfterLoad.
+  void AddAssetCheck(std::string type, ContentAssetCheck check);
+  /// Runs every asset check of `asset`'s type on it.
+  void CheckAsset(const DataAsset& asset, const std::string& contentRoot, ContentIssues& issues) const;
+
   /// Checks files whose "type" member is `type` (e.g. "AnimationClip").
   void RegisterFileKind(std::string type, ContentFileChecker checker);
   const ContentFileChecker* FileKind(std::string_view type) const;
@@ -87,6 +96,7 @@ class ContentRegistry {
   std::map<std::string, ContentFileChecker, std::less<>> fileKinds_;
   std::map<std::string, ContentFileChecker, std::less<>> folders_;
   std::vector<ContentTreeCheck> treeChecks_;
+  std::multimap<std::string, ContentAssetCheck, std::less<>> assetChecks_;
 };
 
 /// Registers component T under `name` in the shared registry.
