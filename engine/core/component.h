@@ -71,8 +71,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The three per-frame hooks note, in their empty forms, that the component has none of its
-  // own, and the frame stops calling them: so an override never calls these.
+  // The empty forms of the three per-frame hooks note that the component has none of its own,
+  // and the frame stops calling that hook on it: an override must not call them.
   virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
   virtual void Update() { idleHooks_ |= kIdleUpdate; }
   virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
