@@ -21,8 +21,8 @@ class FightCommand {
   /// Adds the fight's options to `app`.
   explicit FightCommand(CLI::App& app);
 
-  /// True when this run is a fight: --fight was given, or a window opens with nothing else asked.
-  bool Wanted(bool headless) const;
+  /// True when this run is a fight: --fight was given (else the game opens on its main menu).
+  bool Wanted() const;
   /// What the host needs before it is made: the fighters' art.
   void Configure(engine::EngineHostOptions& options) const;
   /// Runs the fight in `host` (headless: the whole match, printing its line). Returns the exit

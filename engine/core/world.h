@@ -76,6 +76,9 @@ class World {
   bool inFrame() const { return inFrame_; }
   /// Times every part of each frame into `phases` (null: no timing, the default).
   void WatchPhases(FramePhases* phases) { phases_ = phases; }
+  /// Asks the program to end (the game's quit button); the host's loop stops after this tick.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   /// Adds an engine system; systems take part in the frame in the order added.
   template <class T, class... Args>
@@ -143,6 +146,7 @@ class World {
 
   FramePhases* phases_ = nullptr;
   bool inFrame_ = false;
+  bool quitRequested_ = false;
   bool compactComponents_ = false;
   // False once a pass found every waiting first-frame hook on a switched-off component and
   // nothing has been switched on or woken since: the next pass would find the same.
