@@ -44,6 +44,7 @@ class SpiningManagerTest : public testing::EconomyTest {
     wheel->listCharacterConfig = &characters;
     wheel->spinPrice = 100;
     wheel->spinPanel = root;
+    panel = root;
     for (auto& s : segments) wheel->listRewardConfig.push_back(&s);
     wheel->coinSpinButton = Add<engine::Button>(wheelObject, "CoinSpin", wheelObject);
     wheel->videoSpinButton = Add<engine::Button>(wheelObject, "VideoSpin", wheelObject);
@@ -62,10 +63,20 @@ class SpiningManagerTest : public testing::EconomyTest {
     return wallet.Coin() + wallet.Diamon() + wallet.Stamina() + wallet.listCharacterUnlocked.Contains("Vaskra");
   }
 
+  // A wheel still turning settles its spin as it goes, reading the segments it pays: it goes
+  // before them, not with the world after this fixture's members are gone.
+  ~SpiningManagerTest() override {
+    if (engine::GameObject* p = panel.get()) {
+      world.Destroy(p);
+      Frames(1);
+    }
+  }
+
   CharacterData vaskra;
   CharacterListConfig characters;
   SpinRewardConfig segments[8];
   SpiningManager* wheel = nullptr;
+  engine::Ref<engine::GameObject> panel;
 };
 
 TEST_F(SpiningManagerTest, ABoughtSpinIsStoredBeforeTheWheelTurnsAndPaysWhereItRests) {
