@@ -2,7 +2,9 @@
 // (menus, HUD, stages, shared effects, every character's portrait and skill icons);
 // BM_GenerateCharacterArt is one character's fighter frames and coloured effects;
 // BM_GenerateAllArt is everything for every shipped character. With TEMPEST_ART_SHEET=<file.png>
-// in the environment, BM_GenerateAllArt also writes a contact sheet of everything, to look at.
+// in the environment, BM_GenerateAllArt also writes a contact sheet of everything, to look at;
+// with TEMPEST_ROSTER_SHEET=<file.png>, a sheet of the roster side by side: each character's
+// row of key poses, and every portrait.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -60,6 +62,16 @@ void BM_GenerateAllArt(benchmark::State& state) {
   }
   Report(state, art.library);
   if (const char* sheet = std::getenv("TEMPEST_ART_SHEET")) WriteContactSheet(art.library.Images(), sheet);
+  if (const char* sheet = std::getenv("TEMPEST_ROSTER_SHEET")) {
+    ArtLibrary::ImageMap roster;
+    for (const CharacterLook& ch : art.content.looks) {
+      for (const char* frame : {"Idle/0", "Move/1", "Attack1/1", "Attack2/1", "Defend/0", "Skill1/1", "Start/0"})
+        if (const auto* img = art.library.Find("fighter/" + ch.name + "/" + frame))
+          roster["fighter/" + ch.name + "/" + frame] = *img;
+      if (const auto* img = art.library.Find("ui/portrait/" + ch.name)) roster["ui/portrait/" + ch.name] = *img;
+    }
+    WriteContactSheet(roster, sheet);
+  }
 }
 BENCHMARK(BM_GenerateAllArt)->Unit(benchmark::kMillisecond)->Iterations(3);
 

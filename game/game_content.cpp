@@ -10,6 +10,7 @@
 #include "game/effects/effects_types.h"
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
+#include "game/roster_check.h"
 #include "game/skills/skill_types.h"
 #include "game/store/store_types.h"
 #include "game/support/support_types.h"
@@ -30,6 +31,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterEconomyTypes(registry);
   RegisterMatchTypes(registry);
   art::RegisterArtContent(registry);
+  RegisterRosterCheck(registry);
 }
 
 }  // namespace tempest::game

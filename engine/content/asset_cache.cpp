@@ -118,6 +118,7 @@ Asset* AssetCache::LoadParsed(const std::string& path, const Json& doc) {
   ctx.registry = &registry_;
   JsonFieldReader(doc, "", ctx, {"type"}).Read([a](FieldVisitor& v) { a->VisitFields(v); });
   a->AfterLoad(issues);
+  registry_.CheckAsset(*a, root_, issues);
   return a;
 }
 

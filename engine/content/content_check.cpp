@@ -77,7 +77,6 @@ std::vector<ContentError> CheckContent(const std::string& dir, std::vector<Conte
   std::sort(files.begin(), files.end());
   cache.project();  // first, so its own errors lead and every file sees its names
   for (const std::string& f : files) CheckFile(cache, f, std::filesystem::path(dir) / f);
-  for (const ContentSetCheck& check : registry.setChecks()) check(cache);
   const std::vector<std::string>& scenes = cache.project().buildScenes;
   for (std::size_t i = 0; i < scenes.size(); ++i)
     if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / SceneFilePath(scenes[i]), ec))

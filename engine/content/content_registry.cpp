@@ -65,6 +65,15 @@ void ContentRegistry::CheckTree(const GameObject& root, ContentIssues& issues) c
   for (const ContentTreeCheck& check : treeChecks_) check(root, issues);
 }
 
+void ContentRegistry::AddAssetCheck(std::string type, ContentAssetCheck check) {
+  assetChecks_.emplace(std::move(type), std::move(check));
+}
+
+void ContentRegistry::CheckAsset(const DataAsset& asset, const std::string& contentRoot, ContentIssues& issues) const {
+  const auto [first, last] = assetChecks_.equal_range(std::string_view(asset.TypeName()));
+  for (auto it = first; it != last; ++it) it->second(asset, contentRoot, issues);
+}
+
 void ContentRegistry::RegisterFileKind(std::string type, ContentFileChecker checker) {
   fileKinds_[std::move(type)] = std::move(checker);
 }

@@ -17,17 +17,16 @@
 
 namespace tempest::engine {
 
-class AssetCache;
-
 /// Checks one content file another module owns: its path under the root and its text.
 using ContentFileChecker =
     std::function<void(const std::string& path, const std::string& text, ContentIssues& issues)>;
 /// Checks an object tree once a template or scene file is built and wired (animation events
 /// that nobody on the object answers, for one).
 using ContentTreeCheck = std::function<void(const GameObject& root, ContentIssues& issues)>;
-/// Checks what spans content files (a list against the files it lists), reading them through
-/// `cache` and reporting to its error sink, once the content check has read every file.
-using ContentSetCheck = std::function<void(AssetCache& cache)>;
+/// Checks a data asset once it is read, against content other modules own (a character's
+/// fighter and portrait, for one); `contentRoot` is the folder it was read from.
+using ContentAssetCheck =
+    std::function<void(const DataAsset& asset, const std::string& contentRoot, ContentIssues& issues)>;
 
 class ContentRegistry {
  public:
@@ -65,9 +64,10 @@ class ContentRegistry {
   /// Runs every tree check on `root`.
   void CheckTree(const GameObject& root, ContentIssues& issues) const;
 
-  /// Runs `check` at the end of every content check.
-  void AddSetCheck(ContentSetCheck check) { setChecks_.push_back(std::move(check)); }
-  const std::vector<ContentSetCheck>& setChecks() const { return setChecks_; }
+  /// Runs `check` on every data asset of the registered type `type`, after its own AfterLoad.
+  void AddAssetCheck(std::string type, ContentAssetCheck check);
+  /// Runs every asset check of `asset`'s type on it.
+  void CheckAsset(const DataAsset& asset, const std::string& contentRoot, ContentIssues& issues) const;
 
   /// Checks files whose "type" member is `type` (e.g. "AnimationClip").
   void RegisterFileKind(std::string type, ContentFileChecker checker);
@@ -96,7 +96,7 @@ class ContentRegistry {
   std::map<std::string, ContentFileChecker, std::less<>> fileKinds_;
   std::map<std::string, ContentFileChecker, std::less<>> folders_;
   std::vector<ContentTreeCheck> treeChecks_;
-  std::vector<ContentSetCheck> setChecks_;
+  std::multimap<std::string, ContentAssetCheck, std::less<>> assetChecks_;
 };
 
 /// Registers component T under `name` in the shared registry.

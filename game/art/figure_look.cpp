@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -21,12 +23,27 @@ constexpr std::size_t kMaxLooks = 64;
 
 std::vector<CharacterLook> BuiltIn() { return {CharacterLook{"fighter", FigureLook{}}}; }
 
-// Names end up inside art names and paths: keep them to a plain, safe alphabet.
+// Names end up inside art names and file paths: keep them to a plain, safe alphabet.
 bool GoodName(const std::string& name) {
   if (name.empty() || name.size() > 32) return false;
   for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
   return true;
+}
+
+// Sets `out` to the choice `value` names; false when it names none of them.
+template <class E>
+bool ReadChoice(const Json& value, std::initializer_list<std::pair<const char*, E>> choices, E& out) {
+  for (const auto& [word, choice] : choices)
+    if (value == word) return out = choice, true;
+  return false;
+}
+
+template <class E>
+std::string ChoiceList(std::initializer_list<std::pair<const char*, E>> choices) {
+  std::string list;
+  for (const auto& [word, choice] : choices) list += (list.empty() ? "\"" : ", \"") + std::string(word) + "\"";
+  return list;
 }
 
 }  // namespace
@@ -55,30 +72,58 @@ std::vector<CharacterLook> ParseLooks(std::string_view text, std::string_view so
     }
     FigureLook& l = cl.look;
     const std::pair<const char*, Color*> colours[] = {
-        {"skin", &l.skin},   {"hair", &l.hair},   {"eyes", &l.eyes},         {"top", &l.top},
-        {"undershirt", &l.undershirt}, {"belt", &l.belt}, {"trousers", &l.trousers}, {"boots", &l.boots},
-        {"wristbands", &l.wristbands}, {"aura", &l.aura}};
+        {"skin", &l.skin},          {"hair", &l.hair},     {"eyes", &l.eyes},         {"top", &l.top},
+        {"undershirt", &l.undershirt}, {"belt", &l.belt},  {"trousers", &l.trousers}, {"boots", &l.boots},
+        {"wristbands", &l.wristbands}, {"aura", &l.aura},  {"headwearColor", &l.headwearColor}};
+    const std::pair<const char*, std::optional<Color>*> pieces[] = {
+        {"mask", &l.mask}, {"cape", &l.cape}, {"pauldrons", &l.pauldrons}};
+    const auto hairStyles = {std::pair{"short", HairStyle::Short}, std::pair{"long", HairStyle::Long},
+                             std::pair{"braid", HairStyle::Braid}, std::pair{"topknot", HairStyle::Topknot},
+                             std::pair{"shaved", HairStyle::Shaved}};
+    const auto sleeves = {std::pair{"long", Sleeves::Long}, std::pair{"short", Sleeves::Short},
+                          std::pair{"none", Sleeves::None}};
+    const auto headwear = {std::pair{"none", Headwear::None}, std::pair{"headband", Headwear::Headband},
+                           std::pair{"hood", Headwear::Hood}, std::pair{"helm", Headwear::Helm}};
+    const auto builds = {std::pair{"slim", Build::Slim}, std::pair{"normal", Build::Normal},
+                         std::pair{"heavy", Build::Heavy}};
     for (const auto& [key, value] : j.items()) {
       const std::string k = at + "/" + key;
+      const auto bad = [&](const std::string& expected) {
+        engine::Log("Art: " + src + ": " + k + ": expected " + expected + "; default kept");
+      };
       bool known = key == "name";
       for (const auto& [ck, cp] : colours) {
         if (key != ck) continue;
         known = true;
-        if (!value.is_string() || !ParseHexColor(value.get<std::string>(), *cp))
-          engine::Log("Art: " + src + ": " + k + ": expected a colour \"#rrggbb\"; default kept");
+        if (!value.is_string() || !ParseHexColor(value.get<std::string>(), *cp)) bad("a colour \"#rrggbb\"");
+      }
+      for (const auto& [pk, pp] : pieces) {
+        if (key != pk) continue;
+        known = true;
+        Color c;
+        if (value.is_string() && ParseHexColor(value.get<std::string>(), c)) *pp = c;
+        else bad("a colour \"#rrggbb\"");
       }
       if (key == "hairStyle") {
         known = true;
-        if (value == "spiky") l.hairStyle = HairStyle::Spiky;
-        else if (value == "long") l.hairStyle = HairStyle::Long;
-        else if (value == "short") l.hairStyle = HairStyle::Short;
-        else engine::Log("Art: " + src + ": " + k + ": expected \"spiky\", \"long\" or \"short\"; default kept");
+        if (!ReadChoice(value, hairStyles, l.hairStyle)) bad(ChoiceList(hairStyles));
+      } else if (key == "sleeves") {
+        known = true;
+        if (!ReadChoice(value, sleeves, l.sleeves)) bad(ChoiceList(sleeves));
+      } else if (key == "headwear") {
+        known = true;
+        if (!ReadChoice(value, headwear, l.headwear)) bad(ChoiceList(headwear));
       } else if (key == "build") {
         known = true;
-        if (value == "slim") l.build = Build::Slim;
-        else if (value == "normal") l.build = Build::Normal;
-        else if (value == "heavy") l.build = Build::Heavy;
-        else engine::Log("Art: " + src + ": " + k + ": expected \"slim\", \"normal\" or \"heavy\"; default kept");
+        if (!ReadChoice(value, builds, l.build)) bad(ChoiceList(builds));
+      } else if (key == "beard") {
+        known = true;
+        if (value.is_boolean()) l.beard = value.get<bool>();
+        else bad("true or false");
+      } else if (key == "poseStyle") {
+        known = true;
+        if (value.is_string() && GoodName(value.get<std::string>())) l.poseStyle = value.get<std::string>();
+        else bad("a style name of letters, digits, '_' or '-'");
       }
       if (!known) engine::Log("Art: " + src + ": " + k + ": unknown field ignored");
     }

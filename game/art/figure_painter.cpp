@@ -1,6 +1,7 @@
 #include "game/art/figure_painter.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "game/art/skeleton.h"
@@ -40,7 +41,10 @@ class Figure {
   }
 
   void PaintAll() {
-    if (look_.hairStyle == HairStyle::Long) LongHairBack();
+    if (look_.cape) CapeBack();
+    if (look_.headwear == Headwear::Hood) HoodBack();
+    else if (look_.hairStyle == HairStyle::Long) LongHairBack();
+    else if (look_.hairStyle == HairStyle::Braid) BraidBack();
     if (!pose_.farArmInFront) Arm(s_.farArm, pose_.farHand, true);
     Leg(s_.farLeg, true);
     Torso();
@@ -78,22 +82,43 @@ class Figure {
   void Arm(const Limb& l, HandShape hand, bool far) {
     const Proportions& b = body_;
     const vec2 ud = Unit(l.mid - l.root), fd = Unit(l.end - l.mid);
+    const Shape upper = Shape::Capsule(l.root, l.mid, b.upperArmTop, b.upperArmBottom);
     std::vector<Part> parts;
-    parts.push_back({Shape::Capsule(l.root, l.mid, b.upperArmTop, b.upperArmBottom), Cel(look_.skin, far)});
+    parts.push_back({upper, Cel(look_.skin, far)});
     parts.push_back({Shape::Capsule(l.mid, l.end, b.forearmTop, b.forearmBottom), Cel(look_.skin, far)});
-    const Shape sleeve = Shape::Capsule(l.root - ud * 0.02f, l.root + ud * (b.upperArm * 0.42f), b.upperArmTop * 1.32f,
-                                        b.upperArmTop * 1.16f);
-    const Shape band = Shape::Capsule(l.mid + fd * (b.forearm * 0.68f), l.end - fd * 0.01f, b.forearmBottom * 1.22f,
+    // Where the sleeve ends: above the elbow, down at the wristband, or no sleeve at all.
+    const float cuffAlong = b.forearm * 0.68f;
+    switch (look_.sleeves) {
+      case Sleeves::Long:
+        parts.push_back({Shape::Capsule(l.root - ud * 0.02f, l.mid, b.upperArmTop * 1.3f, b.upperArmBottom * 1.3f),
+                         Cel(look_.top, far)});
+        parts.push_back({Shape::Capsule(l.mid, l.mid + fd * cuffAlong, b.forearmTop * 1.3f, b.forearmBottom * 1.45f),
+                         Cel(look_.top, far)});
+        break;
+      case Sleeves::Short:
+        parts.push_back({Shape::Capsule(l.root - ud * 0.02f, l.root + ud * (b.upperArm * 0.42f), b.upperArmTop * 1.32f,
+                                        b.upperArmTop * 1.16f),
+                         Cel(look_.top, far)});
+        break;
+      case Sleeves::None: break;
+    }
+    const Shape band = Shape::Capsule(l.mid + fd * cuffAlong, l.end - fd * 0.01f, b.forearmBottom * 1.22f,
                                       b.forearmBottom * 1.25f);
-    parts.push_back({sleeve, Cel(look_.top, far)});
     parts.push_back({band, Cel(look_.wristbands, far)});
+    const Shape plate = Shape::Ellipse(l.root + ud * 0.03f, {b.upperArmTop * 1.55f, b.upperArmTop * 1.95f},
+                                       std::atan2(ud.y, ud.x) + 90.0f * kDeg);
+    if (look_.pauldrons) parts.push_back({plate, Cel(*look_.pauldrons, far, 0.7f)});
     Hand(l, fd, hand, far, parts);
     Group(parts);
-    // The sleeve's hem and the wristband's edge.
-    const vec2 hem = l.root + ud * (b.upperArm * 0.42f + b.upperArmTop * 0.9f);
-    const vec2 edge = l.mid + fd * (b.forearm * 0.68f - b.forearmBottom * 1.1f);
-    InkLine(hem - Perp(ud) * b.upperArmTop * 1.3f, hem + Perp(ud) * b.upperArmTop * 1.3f, ink_ * 0.7f,
-            Shape::Capsule(l.root, l.mid, b.upperArmTop, b.upperArmBottom));
+    if (look_.sleeves == Sleeves::Short) {
+      const vec2 hem = l.root + ud * (b.upperArm * 0.42f + b.upperArmTop * 0.9f);
+      InkLine(hem - Perp(ud) * b.upperArmTop * 1.3f, hem + Perp(ud) * b.upperArmTop * 1.3f, ink_ * 0.7f, upper);
+    }
+    if (look_.pauldrons) {  // the plate's lower rim
+      const vec2 rim = l.root + ud * (b.upperArmTop * 1.2f);
+      InkLine(rim - Perp(ud) * b.upperArmTop * 1.4f, rim + Perp(ud) * b.upperArmTop * 1.4f, ink_ * 0.6f, plate);
+    }
+    const vec2 edge = l.mid + fd * (cuffAlong - b.forearmBottom * 1.1f);
     InkLine(edge - Perp(fd) * b.forearmBottom * 1.5f, edge + Perp(fd) * b.forearmBottom * 1.5f, ink_ * 0.7f, band);
     if (hand == HandShape::Fist) {
       // A knuckle crease reads as a clenched fist even at sprite size.
@@ -211,8 +236,15 @@ class Figure {
     parts.push_back({Shape::Circle(s_.head, r), Cel(look_.skin, false)});
     parts.push_back({Shape::Capsule(H(r * 0.15f, -r * 0.3f), H(r * 0.55f, -r * 0.9f), r * 0.62f, r * 0.27f), Cel(look_.skin, false)});
     Group(parts);
+    if (look_.beard) Beard();
     PaintFace();
-    Hair();
+    if (look_.mask) Mask();
+    switch (look_.headwear) {
+      case Headwear::Hood: Hood(); return;  // hides the hair and the ears
+      case Headwear::Helm: Helm(); return;
+      case Headwear::Headband: Hair(); Headband(); break;
+      case Headwear::None: Hair(); break;
+    }
     Ear();
   }
 
@@ -271,17 +303,16 @@ class Figure {
     }
   }
 
-  // A spike of hair: a cone from inside the skull at angle `deg` (0 = the face's front, 90 =
-  // the crown), reaching `len` beyond the scalp and swept back by the pose's sway. Cones cost
-  // far less to draw than polygons, and a head carries up to nine of them.
-  Shape Spike(float deg, float len, float width) const {
+  // A tuft of hair: a cone from inside the skull at angle `deg` (0 = the face's front, 90 =
+  // the crown), reaching `len` beyond the scalp and swept back by the pose's sway.
+  Shape Tuft(float deg, float len, float width) const {
     const float r = body_.headRadius;
     const float a = deg * kDeg, tip = (deg + 12.0f + pose_.hairSway) * kDeg;
     return Shape::Capsule(H(std::cos(a) * r * 0.55f, std::sin(a) * r * 0.55f),
                           H(std::cos(tip) * (r + len), std::sin(tip) * (r + len)), r * width, 0.006f);
   }
 
-  // The cap of hair over the crown and the back of the head; it stays clear of the face.
+  // The cap of hair (or cloth) over the crown and the back of the head; it stays clear of the face.
   Shape Cap(float scale) const {
     const float r = body_.headRadius;
     return Shape::Circle(H(-r * 0.45f, r * 0.4f), r * 0.88f * scale);
@@ -296,48 +327,158 @@ class Figure {
     const Paint hair = Cel(look_.hair, false, 0.75f);
     std::vector<Part> parts;
     switch (look_.hairStyle) {
-      case HairStyle::Spiky: {
-        parts.push_back({Cap(1.08f), hair});
-        const float spikes[][3] = {{58, 0.12f, 0.3f}, {86, 0.2f, 0.32f}, {115, 0.24f, 0.33f}, {145, 0.23f, 0.33f},
-                                   {175, 0.19f, 0.32f}, {205, 0.14f, 0.3f}, {232, 0.09f, 0.26f}};
-        for (const auto& sp : spikes) parts.push_back({Spike(sp[0], sp[1], sp[2]), hair});
-        parts.push_back({Bang({r * 0.25f, r * 0.95f}, {r * 0.85f, r * 0.6f}, {r * 1.0f, r * 0.18f}), hair});
-        parts.push_back({Bang({-r * 0.05f, r * 1.0f}, {r * 0.55f, r * 0.85f}, {r * 0.5f, r * 0.26f}), hair});
+      case HairStyle::Short:
+      case HairStyle::Braid: {
+        // Cropped close; a braid hangs from its back.
+        parts.push_back({Cap(0.95f), hair});
+        const float tufts[][3] = {{75, 0.04f, 0.22f}, {105, 0.06f, 0.24f}, {135, 0.06f, 0.24f}, {165, 0.05f, 0.22f}, {195, 0.03f, 0.2f}};
+        for (const auto& t : tufts) parts.push_back({Tuft(t[0], t[1], t[2]), hair});
+        parts.push_back({Bang({r * 0.3f, r * 0.9f}, {r * 0.85f, r * 0.55f}, {r * 0.85f, r * 0.3f}), hair});
         break;
       }
       case HairStyle::Long: {
         parts.push_back({Cap(1.06f), hair});
-        parts.push_back({Spike(220.0f, 0.02f, 0.45f), hair});
+        parts.push_back({Tuft(220.0f, 0.02f, 0.45f), hair});
         parts.push_back({Bang({r * 0.1f, r * 1.0f}, {r * 0.85f, r * 0.6f}, {r * 0.98f, r * 0.14f}), hair});
         parts.push_back({Bang({-r * 0.2f, r * 1.0f}, {r * 0.45f, r * 0.85f}, {r * 0.38f, r * 0.22f}), hair});
         // A lock in front of the ear.
         parts.push_back({Shape::Capsule(H(r * 0.05f, r * 0.3f), H(r * 0.15f, -r * 1.05f), r * 0.2f, r * 0.07f), hair});
         break;
       }
-      case HairStyle::Short: {
-        parts.push_back({Cap(0.95f), hair});
-        const float spikes[][3] = {{75, 0.04f, 0.22f}, {105, 0.06f, 0.24f}, {135, 0.06f, 0.24f}, {165, 0.05f, 0.22f}, {195, 0.03f, 0.2f}};
-        for (const auto& sp : spikes) parts.push_back({Spike(sp[0], sp[1], sp[2]), hair});
-        parts.push_back({Bang({r * 0.3f, r * 0.9f}, {r * 0.85f, r * 0.55f}, {r * 0.85f, r * 0.3f}), hair});
-        break;
+      case HairStyle::Topknot: {
+        // Close-shorn sides, the length tied up in a knot on the crown.
+        parts.push_back({Cap(0.86f), hair});
+        parts.push_back({Shape::Circle(H(-r * 0.3f, r * 1.12f), r * 0.34f), hair});
+        Group(parts);
+        Group({{Shape::Capsule(H(-r * 0.42f, r * 0.86f), H(-r * 0.1f, r * 0.9f), r * 0.11f, r * 0.11f),
+                Cel(look_.wristbands, false, 0.4f)}});
+        return;
       }
+      case HairStyle::Shaved:
+        // A bare scalp: only its shine.
+        c_.Fill(Shape::Ellipse(H(-r * 0.15f, r * 0.62f), {r * 0.38f, r * 0.16f}, HeadAngle() + 0.25f),
+                Paint::Solid(WithAlpha(HighlightOf(look_.skin), 0.45f)), Blend::Atop);
+        return;
     }
     Group(parts);
   }
 
+  // Straight down from the body, swung back by the pose's sway (`extra` degrees more): the
+  // direction cloth and hair hang, and the quarter turn from it toward the back.
+  std::pair<vec2, vec2> Hang(vec2 bodyDown, float extra) const {
+    const vec2 down = Unit(Unit(bodyDown) + vec2(0.0f, -1.0f));
+    const float sway = (12.0f + extra + pose_.hairSway) * kDeg;
+    const vec2 d = Unit(down * std::cos(sway) - vec2(-down.y, down.x) * std::sin(sway));
+    return {d, vec2(d.y, -d.x)};
+  }
+
   void LongHairBack() {
     const float r = body_.headRadius;
-    // Hangs between the head's down and the world's down, blown back by the sway.
-    const vec2 down = Unit(Unit(-s_.headUp) + vec2(0.0f, -1.0f));
-    const float sway = (12.0f + pose_.hairSway) * kDeg;
-    const vec2 d = Unit(down * std::cos(sway) + vec2(-down.y, down.x) * std::sin(sway) * -1.0f);
-    const vec2 back = vec2(-d.y, d.x) * -1.0f;  // a quarter turn from down toward the back
+    const auto [d, back] = Hang(-s_.headUp, 0.0f);
     const vec2 top = H(-r * 0.3f, r * 0.7f);
     auto at = [&](float b, float dn) { return top + back * b + d * dn; };
     const Shape flow = Shape::Polygon({H(r * 0.2f, r * 0.8f), H(-r * 0.9f, r * 0.45f), at(0.2f, 0.2f), at(0.22f, 0.5f),
                                        at(0.12f, 0.42f), at(0.1f, 0.62f), at(0.0f, 0.45f), at(-0.06f, 0.55f),
                                        at(-0.08f, 0.3f), H(-r * 0.1f, -r * 0.6f)});
     Group({{flow, Cel(look_.hair, false, 0.6f)}});
+  }
+
+  // One plait from the back of the head, its links drawn from the tip up so each overlaps the
+  // one below, tied off with a band of the wristbands' colour.
+  void BraidBack() {
+    const float r = body_.headRadius;
+    const auto [d, back] = Hang(-s_.headUp, 10.0f);
+    const vec2 root = H(-r * 0.75f, -r * 0.05f);
+    constexpr int kLinks = 6;
+    const float angle = std::atan2(d.y, d.x);
+    const vec2 end = root + d * (r * 0.36f * kLinks) + back * (r * 0.35f);
+    Group({{Shape::Capsule(end, end + d * (r * 0.5f) + back * (r * 0.12f), r * 0.16f, r * 0.04f), Cel(look_.hair, false, 0.6f)}});
+    Group({{Shape::Capsule(end - d * (r * 0.06f), end + d * (r * 0.06f), r * 0.17f, r * 0.17f), Cel(look_.wristbands, false, 0.4f)}});
+    for (int i = kLinks - 1; i >= 0; --i) {
+      const float t = static_cast<float>(i) / kLinks;
+      const vec2 c = root + d * (r * 0.36f * static_cast<float>(i)) + back * (r * 0.35f * t * t);
+      Group({{Shape::Ellipse(c, {r * 0.26f, r * (0.27f - 0.1f * t)}, angle), Cel(look_.hair, false, 0.6f)}});
+    }
+  }
+
+  // A cape hung from both shoulders, flaring behind the body and swept by the sway.
+  void CapeBack() {
+    const float sp = body_.spine, front = body_.chestRadius;
+    const auto [d, back] = Hang(-s_.up, 4.0f);
+    const vec2 top = T(-front * 0.6f, sp - 0.02f);
+    auto at = [&](float b, float dn) { return top + back * b + d * dn; };
+    const Shape cloth = Shape::Polygon({T(front * 0.5f, sp + 0.01f), T(-front * 1.1f, sp - 0.06f), at(0.2f, 0.6f),
+                                        at(0.28f, 1.12f), at(0.17f, 1.07f), at(0.07f, 1.14f), at(-0.03f, 1.06f),
+                                        at(-0.12f, 1.1f), at(-0.12f, 0.5f), T(front * 0.3f, sp * 0.7f)});
+    Group({{cloth, Cel(*look_.cape, true, 0.3f)}});
+    InkLine(at(0.04f, 0.35f), at(0.12f, 1.02f), ink_ * 0.5f, cloth);  // folds
+    InkLine(at(-0.05f, 0.4f), at(-0.04f, 1.0f), ink_ * 0.5f, cloth);
+  }
+
+  // A band round the brow, its knot's tails blowing out behind.
+  void Headband() {
+    const float r = body_.headRadius;
+    const Paint cloth = Cel(look_.headwearColor, false, 0.4f);
+    const Shape band = Shape::Capsule(H(-r * 1.1f, r * 0.3f), H(r * 1.1f, r * 0.42f), r * 0.13f, r * 0.12f);
+    c_.FillClipped(band, Shape::Circle(s_.head, r * 1.05f), cloth);
+    const vec2 knot = H(-r * 0.92f, r * 0.3f);
+    const vec2 longTail = Hang(-s_.headUp, 10.0f).first, shortTail = Hang(-s_.headUp, 32.0f).first;
+    Group({{Shape::Capsule(knot, knot + longTail * (r * 1.7f), r * 0.15f, r * 0.08f), cloth},
+           {Shape::Capsule(knot, knot + shortTail * (r * 1.25f), r * 0.14f, r * 0.07f), cloth},
+           {Shape::Circle(knot, r * 0.17f), cloth}});
+  }
+
+  // The hood's back: the cloth behind the head and the shoulders.
+  void HoodBack() {
+    const float r = body_.headRadius;
+    Group({{Shape::Capsule(H(-r * 0.35f, r * 0.1f), s_.neckBase - s_.forward * 0.08f - s_.up * 0.06f, r * 1.12f, r * 1.0f),
+            Cel(look_.headwearColor, true)}});
+  }
+
+  // The hood's cowl over the crown, with the shadow of its opening round the face.
+  void Hood() {
+    const float r = body_.headRadius;
+    const Shape cowl = Shape::Circle(H(-r * 0.5f, r * 0.4f), r * 1.02f);
+    const Shape drape = Shape::Capsule(H(-r * 0.55f, -r * 0.25f), s_.neckBase - s_.up * 0.04f - s_.forward * 0.04f,
+                                       r * 0.7f, r * 0.8f);
+    Group({{cowl, Cel(look_.headwearColor, false, 0.35f)}, {drape, Cel(look_.headwearColor, false)}});
+    InkLine(H(r * 0.42f, r * 0.55f), H(-r * 0.1f, -r * 0.75f), ink_ * 0.7f, cowl);  // the opening's edge
+  }
+
+  // A steel cap over the brow with a nose guard and a ridge along its crown.
+  void Helm() {
+    const float r = body_.headRadius;
+    std::vector<vec2> dome;
+    for (float deg = -8.0f; deg <= 212.0f; deg += 20.0f)
+      dome.push_back(H(std::cos(deg * kDeg) * r * 1.1f, std::sin(deg * kDeg) * r * 1.1f + r * 0.12f));
+    dome.push_back(H(-r * 1.0f, -r * 0.35f));
+    dome.push_back(H(-r * 0.35f, -r * 0.1f));
+    dome.push_back(H(r * 1.05f, r * 0.12f));
+    const Paint steel = Cel(look_.headwearColor, false, 0.8f);
+    const Shape shell = Shape::Polygon(dome);
+    Group({{shell, steel},
+           {Shape::Capsule(H(r * 0.98f, r * 0.3f), H(r * 1.06f, -r * 0.38f), r * 0.1f, r * 0.07f), steel}});
+    InkLine(H(-r * 0.9f, r * 0.02f), H(r * 1.05f, r * 0.3f), ink_ * 0.7f, shell);  // the brim's band
+    c_.FillClipped(Shape::Capsule(H(-r * 0.9f, r * 0.9f), H(r * 0.45f, r * 1.2f), r * 0.1f, r * 0.08f), shell,
+                   Paint::Solid(WithAlpha(HighlightOf(look_.headwearColor), 0.7f)));
+  }
+
+  // A full beard round the jaw, in the hair's colour; the face's features are drawn over it.
+  void Beard() {
+    const float r = body_.headRadius;
+    Group({{Shape::Polygon({H(r * 0.02f, -r * 0.42f), H(r * 0.3f, -r * 0.66f), H(r * 0.62f, -r * 0.62f),
+                            H(r * 0.88f, -r * 0.66f), H(r * 0.86f, -r * 0.92f), H(r * 0.66f, -r * 1.26f),
+                            H(r * 0.3f, -r * 1.14f), H(-r * 0.05f, -r * 0.78f)}),
+            Cel(look_.hair, false, 0.4f)}});
+  }
+
+  // Cloth over the mouth and nose, below the eyes.
+  void Mask() {
+    const float r = body_.headRadius;
+    const Shape cloth = Shape::Polygon({H(r * 0.05f, -r * 0.34f), H(r * 1.12f, -r * 0.36f), H(r * 1.04f, -r * 0.78f),
+                                        H(r * 0.7f, -r * 1.16f), H(r * 0.2f, -r * 1.05f), H(-r * 0.25f, -r * 0.55f)});
+    Group({{cloth, Cel(*look_.mask, false, 0.3f)}});
+    InkLine(H(r * 0.45f, -r * 0.6f), H(r * 0.9f, -r * 0.66f), ink_ * 0.5f, cloth);  // a fold
   }
 
   Canvas& c_;

@@ -76,7 +76,7 @@ void Stages(ImageMap& out, const std::vector<StageLook>& stages) {
   }
 }
 
-void Ui(ImageMap& out, const std::vector<CharacterLook>& characters, const PoseLibrary& poses) {
+void Ui(ImageMap& out, const ArtContent& content) {
   UiArt ui;
   IconArt icons;
   out["ui/button_round"] = ui.RoundButton(Hex("#b8c4ff"), false);
@@ -107,10 +107,9 @@ void Ui(ImageMap& out, const std::vector<CharacterLook>& characters, const PoseL
   for (Icon i : {Icon::Attack, Icon::Jump, Icon::Defend, Icon::Charge, Icon::Teleport, Icon::Dash, Icon::Close, Icon::Pause,
                  Icon::Play, Icon::Settings, Icon::Sound, Icon::Music, Icon::Back})
     out[std::string("ui/icon/") + IconArt::NameOf(i)] = icons.Symbol(i);
-  const Pose& portraitPose = poses.Frame("Idle/0");
-  for (const CharacterLook& ch : characters) {
+  for (const CharacterLook& ch : content.looks) {
     for (int n = 1; n <= 3; ++n) out["ui/skill/" + ch.name + "/" + Num(n)] = icons.Skill(n, ch.look.aura);
-    out["ui/portrait/" + ch.name] = ui.Portrait(ch.look, portraitPose);
+    out["ui/portrait/" + ch.name] = ui.Portrait(ch.look, content.PosesOf(ch.look).Frame("Idle/0"));
   }
 }
 
@@ -120,8 +119,20 @@ ArtContent ArtContent::Load(const std::filesystem::path& artDir) {
   ArtContent content;
   content.looks = LoadLooks(artDir / "looks.json");
   content.poses.LoadFile(artDir / "poses.json");
+  for (const CharacterLook& ch : content.looks) {
+    const std::string& style = ch.look.poseStyle;
+    if (style.empty() || content.poseStyles.count(style)) continue;
+    PoseLibrary styled = content.poses;
+    styled.LoadFile(artDir / "poses" / (style + ".json"));
+    content.poseStyles.emplace(style, std::move(styled));
+  }
   content.stages = LoadStageLooks(artDir / "stages.json");
   return content;
+}
+
+const PoseLibrary& ArtContent::PosesOf(const FigureLook& look) const {
+  const auto style = poseStyles.find(look.poseStyle);
+  return style == poseStyles.end() ? poses : style->second;
 }
 
 void RegisterArt(engine::art::ArtLibrary& library, ArtContent content) {
@@ -129,10 +140,10 @@ void RegisterArt(engine::art::ArtLibrary& library, ArtContent content) {
   const auto shared = std::make_shared<const ArtContent>(std::move(content));
   library.AddStartUpPainter(SharedEffects);
   library.AddStartUpPainter([shared](ImageMap& out) { Stages(out, shared->stages); });
-  library.AddStartUpPainter([shared](ImageMap& out) { Ui(out, shared->looks, shared->poses); });
+  library.AddStartUpPainter([shared](ImageMap& out) { Ui(out, *shared); });
   for (std::size_t i = 0; i < shared->looks.size(); ++i)
     library.AddCharacterPainter(shared->looks[i].name, [shared, i](ImageMap& out) {
-      Fighters(out, shared->looks[i], shared->poses);
+      Fighters(out, shared->looks[i], shared->PosesOf(shared->looks[i].look));
       CharacterEffects(out, shared->looks[i]);
     });
 }

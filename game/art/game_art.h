@@ -20,8 +20,10 @@
 //   ui/coin  ui/diamond  ui/stamina  ui/star_filled  ui/star_empty  ui/lock
 //   ui/icon/<attack|jump|defend|charge|teleport|dash|close|pause|play|settings|sound|music|back>
 //   ui/skill/<character>/<1|2|3>       beam, blast and ball skills in the character's aura colour
-//   ui/portrait/<character>            head and shoulders for the selection screen
+//   ui/portrait/<character>            head and shoulders for the selection screen, in its own stance
 #include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "game/art/figure_look.h"
@@ -40,12 +42,16 @@ namespace tempest::game::art {
 /// What the game's pictures are painted from: the fighters' looks and poses, and the stages.
 struct ArtContent {
   std::vector<CharacterLook> looks;
-  PoseLibrary poses;
+  PoseLibrary poses;                                   // shared by every fighter
+  std::map<std::string, PoseLibrary, std::less<>> poseStyles;  // the shared poses with a style's own laid over
   std::vector<StageLook> stages;
 
-  /// Reads looks.json, poses.json and stages.json from `artDir`; bad content is logged and
-  /// falls back as each reader says.
+  /// Reads looks.json, poses.json, poses/<style>.json for each style a look names, and
+  /// stages.json from `artDir`; bad content is logged and falls back as each reader says (a
+  /// style whose file is missing moves with the shared poses).
   static ArtContent Load(const std::filesystem::path& artDir);
+  /// The poses `look` moves in: its style's, else the shared ones.
+  const PoseLibrary& PosesOf(const FigureLook& look) const;
 };
 
 /// Hands the painters of every picture above to `library`; they paint from `content`.

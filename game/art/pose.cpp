@@ -138,11 +138,14 @@ bool PoseLibrary::LoadText(std::string_view text, std::string_view source) {
       try {
         const Json& f = list[i];
         if (f.is_object() && f.contains("like")) {
-          // A frame may start from an earlier one and change only what differs.
+          // A frame may start from an earlier one of this file, or from one already held (a
+          // style's file builds on the shared poses), and change only what differs.
           const Json& like = f["like"];
-          auto base = like.is_string() ? loaded.find(like.get<std::string>()) : loaded.end();
-          if (base == loaded.end()) throw BadField(frameAt + "/like: expected the name of an earlier frame");
-          pose = base->second;
+          if (!like.is_string()) throw BadField(frameAt + "/like: expected the name of an earlier frame");
+          const std::string likeName = like.get<std::string>();
+          if (auto mine = loaded.find(likeName); mine != loaded.end()) pose = mine->second;
+          else if (auto held = frames_.find(likeName); held != frames_.end()) pose = held->second;
+          else throw BadField(frameAt + "/like: expected the name of an earlier frame");
         }
         ReadFrame(f, frameAt, pose);
       } catch (const BadField& e) {

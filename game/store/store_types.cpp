@@ -13,7 +13,7 @@ void RegisterStoreTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<CoinController>();
   registry.RegisterComponent<DataScript>();
   registry.RegisterAsset<PlayerData>();
-  registry.AddSetCheck(CheckPriceList);
+  RegisterPriceListCheck(registry);
 }
 
 }  // namespace tempest::game

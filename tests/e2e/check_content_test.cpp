@@ -49,8 +49,9 @@ TEST(CheckContent, APriceListThatDisagreesWithTheCharacterDataFailsNamingTheChar
   };
   const Case cases[] = {
       {"<price>0</price><price>4000</price>",
-       "error: resources/charpriceinfo.xml /characters/price/1: Zhorel costs 60 in data/characters/zhorel.json, not 4000"},
-      {"<price>0</price>", "error: resources/charpriceinfo.xml /characters: lists 1 prices for the 2 characters"},
+       "error: data/characters/character_list.json /listCharacter/1: Zhorel costs 60 in its data, 4000 in "
+       "resources/charpriceinfo.xml; expected <price>0</price><price>60</price>"},
+      {"<price>0</price>", "/listCharacter: resources/charpriceinfo.xml lists 1 prices for 2 characters"},
       {"<price>0</price><price>60</price>", nullptr},
   };
   for (const Case& c : cases) {

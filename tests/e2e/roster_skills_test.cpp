@@ -65,6 +65,9 @@ TEST(FighterSkills, EachFightersThreeSkillsShowInTheTraceWhenCast) {
       {"Quillan", {kCastMoves, "AutoFollowTargetSkillObject", "ZorvathDeathBall"}},
       {"Vaskra", {"SkillObjectMarethOneHit", "AutoFollowTargetSkillObject", "KelmoSkillObject"}},
       {"Zhorel", {kCastMoves, "LaserSkill", "AutoFollowTargetSkillObject"}},
+      {"Maelis", {"PierceSkillObject", kCastMoves, "AutoFollowTargetSkillObject"}},
+      {"Hobran", {"OrmundBigbangBall", kCastGuards, kCastMoves}},
+      {"Sefka", {"MiniBlast", "SkillObjectMareth", "ZorvathDeathBall"}},
   };
   for (const RosterEntry& f : roster) {
     SCOPED_TRACE(f.name);

@@ -61,5 +61,47 @@ TEST(FigurePainter, AuraWidensTheFrame) {
   EXPECT_GT(b.height, a.height + 10);
 }
 
+// Each costume piece shows where it is worn, in its own colour, and leaves the body alone
+// where it is not: a point of the head or body takes the piece's colour only when it is on.
+TEST(FigurePainter, CostumePiecesShowWhereTheyAreWorn) {
+  const Color piece = Hex("#10e0f0");  // a cyan nothing else in the look wears
+  const Pose pose = PoseLibrary::Standing();
+  const SkeletonPose s = Solve(pose, Proportions::Of(Build::Normal));
+  const float r = Proportions::Of(Build::Normal).headRadius;
+  const glm::vec2 faceForward(s.headUp.y, -s.headUp.x);
+  const auto onHead = [&](float fwd, float up) { return s.head + faceForward * (fwd * r) + s.headUp * (up * r); };
+  struct Case {
+    const char* what;
+    void (*wear)(FigureLook&, Color);
+    glm::vec2 where;
+  };
+  const Case cases[] = {
+      {"hood over the crown", [](FigureLook& l, Color c) { l.headwear = Headwear::Hood, l.headwearColor = c; }, onHead(-0.7f, 0.1f)},
+      {"helm over the crown", [](FigureLook& l, Color c) { l.headwear = Headwear::Helm, l.headwearColor = c; }, onHead(0.0f, 0.95f)},
+      {"headband on the brow", [](FigureLook& l, Color c) { l.headwear = Headwear::Headband, l.headwearColor = c; }, onHead(0.6f, 0.43f)},
+      {"mask over the mouth", [](FigureLook& l, Color c) { l.mask = c; }, onHead(0.62f, -0.72f)},
+      {"beard on the chin", [](FigureLook& l, Color c) { l.beard = true, l.hair = c; }, onHead(0.55f, -1.0f)},
+      {"cape behind the back", [](FigureLook& l, Color c) { l.cape = c; }, s.pelvis - s.forward * 0.32f},
+      {"pauldron on the shoulder", [](FigureLook& l, Color c) { l.pauldrons = c; }, s.nearArm.root},
+      {"long sleeve down the forearm", [](FigureLook& l, Color c) { l.sleeves = Sleeves::Long, l.top = c; },
+       glm::mix(s.nearArm.mid, s.nearArm.end, 0.3f)},
+  };
+  FigurePainter painter;
+  const auto colourAt = [&](const FigureLook& look, glm::vec2 world) {
+    const Image img = painter.Render(look, pose, FigureOptions{});
+    const glm::ivec2 p = ImagePixel(img, world);
+    return UnpackRgba(img.At(p.x, p.y));
+  };
+  const auto isPiece = [&](Color c) { return c.a > 0.9f && c.g > c.r + 0.25f && c.b > c.r + 0.25f; };
+  for (const Case& k : cases) {
+    FigureLook plain;
+    plain.sleeves = Sleeves::None;
+    FigureLook worn = plain;
+    k.wear(worn, piece);
+    EXPECT_FALSE(isPiece(colourAt(plain, k.where))) << k.what;
+    EXPECT_TRUE(isPiece(colourAt(worn, k.where))) << k.what;
+  }
+}
+
 }  // namespace
 }  // namespace tempest::game::art

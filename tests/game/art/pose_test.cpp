@@ -50,7 +50,7 @@ TEST_F(PoseLibraryTest, BadContentIsLoggedAndStands) {
       {R"({"states": {"Idle": [{"torso": 1e9}]}})", "/states/Idle/0/torso"},
       {R"({"states": {"Idle": [{"nearHand": "claw"}]}})", "/states/Idle/0/nearHand"},
       {R"({"states": {"Idle": [{"elbow": 5}]}})", "unknown field"},
-      {R"({"states": {"Idle": [{"like": "Move/0"}]}})", "/states/Idle/0/like"},
+      {R"({"states": {"Idle": [{"like": "Jump/9"}]}})", "/states/Idle/0/like"},
       {R"({"states": {"Idle": []}})", "/states/Idle"},
   };
   for (const Case& k : cases) {
@@ -75,6 +75,20 @@ TEST_F(PoseLibraryTest, ReloadKeepsGoodPosesAndReplacesWholeStates) {
   EXPECT_EQ(lib.FrameCount("Idle"), 1);  // no stale Idle/1 left behind
   EXPECT_FLOAT_EQ(lib.Frame("Nope/3").torso, PoseLibrary::Standing().torso);
   EXPECT_TRUE(LogRing::Contains("Nope/3"));
+}
+
+// A style's file lays its own frames over the shared ones and may start from them.
+TEST_F(PoseLibraryTest, AStyleBuildsOnTheFramesAlreadyHeld) {
+  PoseLibrary lib;
+  ASSERT_TRUE(lib.LoadText(R"({"states": {"Idle": [{"torso": 5, "head": 3}], "Move": [{"torso": 7}]}})", "shared"));
+  ASSERT_TRUE(lib.LoadText(R"({"states": {"Idle": [{"like": "Move/0", "head": 9}, {"like": "Idle/0", "torso": 2}]}})", "style"));
+  EXPECT_FLOAT_EQ(lib.Frame("Idle/0").torso, 7.0f);  // from the shared Move/0
+  EXPECT_FLOAT_EQ(lib.Frame("Idle/0").head, 9.0f);
+  EXPECT_FLOAT_EQ(lib.Frame("Idle/1").head, 9.0f);   // "Idle/0" is the style's own, read just before
+  EXPECT_FLOAT_EQ(lib.Frame("Idle/1").torso, 2.0f);
+  EXPECT_FLOAT_EQ(lib.Frame("Move/0").torso, 7.0f);  // states the style leaves alone stay shared
+  EXPECT_FALSE(lib.LoadText(R"({"states": {"Idle": [{"like": "Jump/4"}]}})", "bad"));
+  EXPECT_TRUE(LogRing::Contains("/states/Idle/0/like"));
 }
 
 }  // namespace
