@@ -74,5 +74,29 @@ TEST(CheckContent, APriceListThatDisagreesWithTheCharacterDataFailsNamingTheChar
   }
 }
 
+// A roster whose character, fighter, look and portrait disagree: each mismatch is named.
+TEST(CheckContent, ARosterThatDisagreesFailsAtEachMismatch) {
+  engine::content_test::TempContent content;
+  content.Write("art/looks.json", R"({"looks": [{"name": "kestra"}]})");
+  content.Write("templates/fighters/kestra.json", R"({"type": "Template", "root": {"name": "Kestra",
+    "components": [{"type": "Animator", "look": "kestra"}]}})");
+  content.Write("templates/fighters/orlen.json", R"({"type": "Template", "root": {"name": "Orlen",
+    "components": [{"type": "Animator", "look": "orlen"}]}})");
+  content.Write("data/characters/kestra.json", R"({"type": "CharacterData", "name": "Kestrel",
+    "characterPrefab": "templates/fighters/kestra.json", "selectScreenIcon": "ui/portrait/orlen"})");
+  content.Write("data/characters/orlen.json", R"({"type": "CharacterData", "name": "Orlen",
+    "characterPrefab": "templates/fighters/orlen.json", "selectScreenIcon": "ui/portrait/orlen"})");
+  content.Write("data/characters/list.json", R"({"type": "CharacterListConfig", "listCharacter":
+    ["data/characters/kestra.json", "data/characters/orlen.json", "data/characters/kestra.json"]})");
+  const e2e::ProgramResult r = e2e::RunProgram({"--check-content", content.root()});
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  for (const char* expected :
+       {"error: data/characters/kestra.json /characterPrefab: its fighter is named \"Kestra\", the character \"Kestrel\"",
+        "error: data/characters/kestra.json /selectScreenIcon: expected \"ui/portrait/kestra\"",
+        "error: data/characters/orlen.json /characterPrefab: its fighter's look \"orlen\" is not in art/looks.json",
+        "error: data/characters/list.json /listCharacter/2: \"Kestrel\" is listed twice"})
+    EXPECT_NE(r.output.find(expected), std::string::npos) << expected << "\n" << r.output;
+}
+
 }  // namespace
 }  // namespace tempest

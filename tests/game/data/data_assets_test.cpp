@@ -68,8 +68,7 @@ TEST_F(DataAssets, ShippedDataHoldsTheGamesCharactersStagesAndRewards) {
   engine::AssetCache cache(ShippedAssets(), registry);
   const auto* characters = cache.Get<CharacterListConfig>(asset_paths::kCharacterList);
   ASSERT_NE(characters, nullptr);
-  ASSERT_GE(characters->listCharacter.size(), 6u);
-  ASSERT_LE(characters->listCharacter.size(), 8u);
+  ASSERT_EQ(characters->listCharacter.size(), 10u);
   std::vector<std::string> ids;
   for (const auto& c : characters->listCharacter) {
     ASSERT_TRUE(c) << c.path();
