@@ -23,13 +23,17 @@ class CastWatch {
   void Listen(PlayerController& fighter) {
     for (int slot = 0; slot < 3; ++slot)
       if (Callback* used = SkillCallback(fighter, slot)) used->Add([this, slot] { Cast(slot); });
-    fighter.onHitLanded.Add([this] { watching_.reset(); });  // a blow, not the skill, hit
+    // A strike of the skill itself (a rush, a blink) lands it; any other blow ends the watch.
+    fighter.onHitLanded.Add([this, &fighter] {
+      if (watching_ && fighter.currentState == PlayerController::type_state::SKILL) Land();
+      watching_.reset();
+    });
   }
 
   void Tick() {
     if (!watching_) return;
     if (Health() < healthAtCast_) {
-      ++tally_.landed[static_cast<std::size_t>(*watching_)];
+      Land();
       watching_.reset();
     } else if (--ticksLeft_ <= 0) {
       watching_.reset();
@@ -45,6 +49,7 @@ class CastWatch {
       default: return nullptr;
     }
   }
+  void Land() { ++tally_.landed[static_cast<std::size_t>(*watching_)]; }
   float Health() const { return opponentHealth_ ? opponentHealth_->value : 0.0f; }
   void Cast(int slot) {
     ++tally_.cast[static_cast<std::size_t>(slot)];

@@ -25,7 +25,8 @@ struct BalanceMatchSetup {
 };
 
 /// What one fighter did with its three skill slots: casts, and casts that took the opponent's
-/// health before the fighter's next blow or within kLandingSeconds.
+/// health (by the skill's object or its own strike) before the fighter's next blow or within
+/// kLandingSeconds.
 struct SkillTally {
   static constexpr double kLandingSeconds = 3.0;
   std::array<int, 3> cast{};
