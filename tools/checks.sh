@@ -74,6 +74,12 @@ tempest_sanitizers_wanted() {
   [ -n "${CI:-}" ] || [ "$(nproc)" -ge 8 ]
 }
 
+# The fuzz harnesses' clang build costs two minutes of a two-core machine: it runs in CI and
+# where there are 4 cores or more.
+tempest_fuzz_wanted() {
+  [ -n "${CI:-}" ] || [ "$(nproc)" -ge 4 ]
+}
+
 # Configures (once) and builds the program and the tests in build-asan/ (Debug, ASan, UBSan).
 tempest_sanitized_build() {
   local dir="$TEMPEST_ROOT/build-asan"

@@ -188,7 +188,9 @@ void RendererSystem::DrawScene() {
 }
 
 void RendererSystem::Draw() {
-  if (drawEnabled_) {
+  // A picture asked for is drawn even on a tick that is not shown (the loop catching up), so
+  // a script's screenshot is written before a stop a few ticks later ends the run.
+  if (drawEnabled_ || (!screenshotPath_.empty() && backend_->drawsPixels())) {
     DrawScene();
     if (!screenshotPath_.empty()) {
       WritePicture(screenshotPath_);

@@ -50,7 +50,7 @@ class RendererSystem : public FrameSystem, private TextureResolver {
 
   /// Draws the current state again and writes it as a PNG; false (logged) when it cannot.
   bool SaveScreenshot(const std::string& path);
-  /// Writes a PNG of the next frame drawn, before it is shown.
+  /// Writes a PNG of this tick's frame, before it is shown, drawn even when drawing is off.
   void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
   /// The picture inside the output (output pixels, y down): 16:9, centred, bars around it.

@@ -104,19 +104,16 @@ std::vector<CharacterLook> ParseLooks(std::string_view text, std::string_view so
         if (value.is_string() && ParseHexColor(value.get<std::string>(), c)) *pp = c;
         else bad("a colour \"#rrggbb\"");
       }
-      if (key == "hairStyle") {
+      const auto choice = [&](const char* field, auto choices, auto& out) {
+        if (key != field) return;
         known = true;
-        if (!ReadChoice(value, hairStyles, l.hairStyle)) bad(ChoiceList(hairStyles));
-      } else if (key == "sleeves") {
-        known = true;
-        if (!ReadChoice(value, sleeves, l.sleeves)) bad(ChoiceList(sleeves));
-      } else if (key == "headwear") {
-        known = true;
-        if (!ReadChoice(value, headwear, l.headwear)) bad(ChoiceList(headwear));
-      } else if (key == "build") {
-        known = true;
-        if (!ReadChoice(value, builds, l.build)) bad(ChoiceList(builds));
-      } else if (key == "beard") {
+        if (!ReadChoice(value, choices, out)) bad(ChoiceList(choices));
+      };
+      choice("hairStyle", hairStyles, l.hairStyle);
+      choice("sleeves", sleeves, l.sleeves);
+      choice("headwear", headwear, l.headwear);
+      choice("build", builds, l.build);
+      if (key == "beard") {
         known = true;
         if (value.is_boolean()) l.beard = value.get<bool>();
         else bad("true or false");

@@ -441,8 +441,13 @@ class Figure {
     const Shape cowl = Shape::Circle(H(-r * 0.5f, r * 0.4f), r * 1.02f);
     const Shape drape = Shape::Capsule(H(-r * 0.55f, -r * 0.25f), s_.neckBase - s_.up * 0.04f - s_.forward * 0.04f,
                                        r * 0.7f, r * 0.8f);
-    Group({{cowl, Cel(look_.headwearColor, false, 0.35f)}, {drape, Cel(look_.headwearColor, false)}});
-    InkLine(H(r * 0.42f, r * 0.55f), H(-r * 0.1f, -r * 0.75f), ink_ * 0.7f, cowl);  // the opening's edge
+    const Shape peak = Shape::Polygon({H(-r * 1.2f, r * 0.55f), H(-r * 1.45f, r * 1.45f), H(-r * 0.3f, r * 1.3f)});
+    Group({{cowl, Cel(look_.headwearColor, false, 0.35f)}, {drape, Cel(look_.headwearColor, false)},
+           {peak, Cel(look_.headwearColor, false, 0.35f)}});
+    // The opening: a shadowed hem round the face, inked along its edge.
+    const vec2 brow = H(r * 0.42f, r * 0.55f), cheek = H(-r * 0.1f, -r * 0.75f);
+    c_.FillClipped(Shape::Line(brow, cheek, r * 0.3f), cowl, Paint::Solid(ShadowOf(look_.headwearColor, 1.3f)));
+    InkLine(brow, cheek, ink_ * 0.8f, cowl);
   }
 
   // A steel cap over the brow with a nose guard and a ridge along its crown.

@@ -1,6 +1,7 @@
 #pragma once
-// FigurePainter: draws a posed fighter (cel-shaded limbs, gi, face, hair, optional aura) from
-// its look. Figures face right; the engine mirrors them for the other side.
+// FigurePainter: draws a posed fighter (cel-shaded limbs, tunic, face, hair, headwear, mask,
+// cape and armour pieces, optional aura) from its look. Figures face right; the engine
+// mirrors them for the other side.
 #include <cstdint>
 
 #include <glm/glm.hpp>

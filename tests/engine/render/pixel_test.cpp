@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/render/sdl_render_backend.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -81,6 +85,17 @@ TEST_F(PixelScene, OverlaysDrawInWorldAndScreenSpaceClipped) {
   EXPECT_EQ(At(20, 20), (Rgb{0, 0, 0}));        // never on the bar
   scene->world.Step(1.0f / 60.0f);              // overlays last one frame
   EXPECT_EQ(At(160, 120), (Rgb{0, 0, 255}));
+}
+
+TEST_F(PixelScene, AScreenshotAskedForOnATickNotShownIsStillWritten) {
+  const std::filesystem::path png =
+      std::filesystem::temp_directory_path() / ("tempest-catch-up-shot-" + std::to_string(::getpid()) + ".png");
+  std::filesystem::remove(png);
+  scene->system->SetDrawEnabled(false);  // a tick the loop runs to catch up
+  scene->system->RequestScreenshot(png.string());
+  scene->world.Step(1.0f / 60.0f);
+  EXPECT_TRUE(std::filesystem::exists(png));
+  std::filesystem::remove(png);
 }
 
 }  // namespace
