@@ -15,8 +15,10 @@
 #include "game/art/game_art.h"
 #include "game/game_content.h"
 #include "game/services/browser_link_service.h"
+#include "game/services/desktop_notification_service.h"
 #include "game/services/game_clock.h"
 #include "game/services/game_services.h"
+#include "game/services/review_dialog_service.h"
 
 namespace {
 
@@ -100,9 +102,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "No display: run with --headless to play without a window.\n");
     return 1;
   }
-  // A window has a desktop behind it: links open in its browser. Headless runs keep the stand-in.
-  static tempest::game::BrowserLinkService browser;
-  if (!o.headless) tempest::game::GameServices::InstallLinks(&browser);
+  // A window has a desktop behind it: links open in its browser, the review prompt is a dialog
+  // of the game and notifications go to the desktop's daemon. Headless runs keep the stand-ins.
+  if (!o.headless) {
+    static tempest::game::BrowserLinkService browser;
+    static tempest::game::ReviewDialogService review;
+    static tempest::game::DesktopNotificationService notifications;
+    review.SetErrorFromEnvironment();
+    tempest::game::GameServices::InstallLinks(&browser);
+    tempest::game::GameServices::InstallReview(&review);
+    tempest::game::GameServices::InstallNotifications(&notifications);
+  }
   EngineHost::LoopOptions loop;
   loop.maxTicks = o.frames;
   if (!o.screenshot.empty()) {

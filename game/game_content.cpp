@@ -11,6 +11,7 @@
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
 #include "game/roster_check.h"
+#include "game/services/services_types.h"
 #include "game/skills/skill_types.h"
 #include "game/store/store_types.h"
 #include "game/support/support_types.h"
@@ -29,6 +30,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterServicesTypes(registry);
   RegisterMatchTypes(registry);
   art::RegisterArtContent(registry);
   RegisterRosterCheck(registry);

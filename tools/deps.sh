@@ -4,7 +4,7 @@ TEMPEST_PACKAGES=(
   cmake g++ clang libclang-rt-dev ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libbox2d-dev libglm-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev
-  libcurl4-openssl-dev libimgui-dev libstb-dev libcli11-dev
+  libcurl4-openssl-dev libsystemd-dev dbus-daemon libimgui-dev libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
 )

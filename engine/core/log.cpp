@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <mutex>
 
 namespace tempest::engine {
 namespace {
@@ -17,6 +18,8 @@ struct Ring {
   std::size_t next = 0;
   std::size_t count = 0;
   bool echo = true;
+  // Workers log too (a notification delivered off the main loop); lines never interleave.
+  std::mutex mutex;
 };
 
 Ring& TheRing() {
@@ -28,6 +31,7 @@ Ring& TheRing() {
 
 void Log(std::string_view line) {
   Ring& r = TheRing();
+  const std::lock_guard lock(r.mutex);
   if (r.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   r.lines[r.next].assign(line);
   r.next = (r.next + 1) % LogRing::kCapacity;
@@ -35,7 +39,8 @@ void Log(std::string_view line) {
 }
 
 std::vector<std::string> LogRing::Lines() {
-  const Ring& r = TheRing();
+  Ring& r = TheRing();
+  const std::lock_guard lock(r.mutex);
   std::vector<std::string> out;
   out.reserve(r.count);
   std::size_t start = (r.next + kCapacity - r.count) % kCapacity;
@@ -51,10 +56,15 @@ bool LogRing::Contains(std::string_view text) {
 
 void LogRing::Clear() {
   Ring& r = TheRing();
+  const std::lock_guard lock(r.mutex);
   r.count = 0;
   r.next = 0;
 }
 
-void LogRing::SetEcho(bool echoToStderr) { TheRing().echo = echoToStderr; }
+void LogRing::SetEcho(bool echoToStderr) {
+  Ring& r = TheRing();
+  const std::lock_guard lock(r.mutex);
+  r.echo = echoToStderr;
+}
 
 }  // namespace tempest::engine

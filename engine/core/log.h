@@ -7,7 +7,7 @@
 
 namespace tempest::engine {
 
-/// Writes one line to the debug log (stderr and the ring).
+/// Writes one line to the debug log (stderr and the ring); safe from any thread.
 void Log(std::string_view line);
 
 /// The debug log's recent lines, oldest first; tests read and clear it.

@@ -16,6 +16,7 @@
 #include "game/match/character_manager.h"
 #include "game/match/game_ui_controller.h"
 #include "game/services/game_services.h"
+#include "game/services/web_link.h"
 #include "game/store/coin_controller.h"
 #include "game/support/listen.h"
 
@@ -26,7 +27,7 @@ void GameController::Awake() {
   GSM.manager = std::make_unique<GameStateManager>();
   stateToken_ = GSM->OnStateChange.Add([this] { ProcessWhenGameStateChange(); });
   GSM->SetGameState(GameState::Playing);
-  appUrl += kApplicationIdentifier;
+  appUrl = StoreListingLink(appUrl, kApplicationIdentifier).value_or("");
 }
 
 CharacterManager* GameController::Spawner() const {

@@ -28,8 +28,6 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
   static constexpr float kGameOverDelay = 2.0f;
   /// The scene Quit leads to.
   static constexpr const char* kMenuScene = "0_MenuScreen";
-  /// The app's identifier, appended to the store link on wake.
-  static constexpr const char* kApplicationIdentifier = "com.tempestduel.game";
 
   /// The fight scene's controller, set on wake; reads as none once it is destroyed.
   inline static engine::Ref<GameController> Instance;
@@ -47,7 +45,8 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
     GameStateManager* operator->() const { return manager.get(); }
     explicit operator bool() const { return manager != nullptr; }
   } GSM;
-  /// The store page's link; the app's identifier is appended on wake.
+  /// The store page's link: set as its prefix, the app's encoded identifier is appended on wake
+  /// (a prefix that is no web address leaves it empty, and Rate opens nothing).
   std::string appUrl;
   /// Coins Replay adds.
   std::int32_t rewardCoin = 0;

@@ -4,9 +4,11 @@
 
 namespace tempest::game {
 
+/// Hands a checked address to SDL_OpenURL, which starts the desktop's handler directly: no shell
+/// ever reads the address.
 class BrowserLinkService : public LinkService {
- public:
-  bool OpenURL(std::string_view url) override;
+ protected:
+  bool Open(const std::string& url) override;
 };
 
 }  // namespace tempest::game

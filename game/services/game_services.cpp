@@ -4,6 +4,13 @@ namespace tempest::game {
 namespace {
 
 LinkService* installedLinks = nullptr;
+ReviewService* installedReview = nullptr;
+NotificationService* installedNotifications = nullptr;
+
+template <class Service>
+Service& InstalledOr(Service* installed, Service& standIn) {
+  return installed ? *installed : standIn;
+}
 
 }  // namespace
 
@@ -29,12 +36,16 @@ RecordingNotificationService& GameServices::NotificationStandIn() {
 
 AdService& GameServices::Ads() { return AdStandIn(); }
 
-LinkService& GameServices::Links() { return installedLinks ? *installedLinks : LinkStandIn(); }
+LinkService& GameServices::Links() { return InstalledOr<LinkService>(installedLinks, LinkStandIn()); }
 
-ReviewService& GameServices::Review() { return ReviewStandIn(); }
+ReviewService& GameServices::Review() { return InstalledOr<ReviewService>(installedReview, ReviewStandIn()); }
 
-NotificationService& GameServices::Notifications() { return NotificationStandIn(); }
+NotificationService& GameServices::Notifications() {
+  return InstalledOr<NotificationService>(installedNotifications, NotificationStandIn());
+}
 
 void GameServices::InstallLinks(LinkService* links) { installedLinks = links; }
+void GameServices::InstallReview(ReviewService* review) { installedReview = review; }
+void GameServices::InstallNotifications(NotificationService* notifications) { installedNotifications = notifications; }
 
 }  // namespace tempest::game

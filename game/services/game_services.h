@@ -1,7 +1,7 @@
 #pragma once
 // GameServices: the platform services the game talks to. The program installs the ones its
-// platform offers (a browser in a window); every other one is a recording stand-in, and tests
-// read or script those stand-ins.
+// platform offers (a browser, the review dialog and desktop notifications in a window); every
+// other one is a recording stand-in, and tests read or script those stand-ins.
 #include "game/services/service_recorders.h"
 
 namespace tempest::game {
@@ -13,9 +13,11 @@ class GameServices {
   static ReviewService& Review();
   static NotificationService& Notifications();
 
-  /// Uses `links` from now on (not owned; it must outlive its use); null goes back to the
+  /// Use these from now on (not owned; each must outlive its use); null goes back to the
   /// stand-in.
   static void InstallLinks(LinkService* links);
+  static void InstallReview(ReviewService* review);
+  static void InstallNotifications(NotificationService* notifications);
 
   /// The stand-ins, whatever is installed.
   static RecordingAdService& AdStandIn();

@@ -54,8 +54,8 @@ bool RecordingAdService::SetAnswerFromEnvironment() {
   return false;
 }
 
-bool RecordingLinkService::OpenURL(std::string_view url) {
-  opened.emplace_back(url);
+bool RecordingLinkService::Open(const std::string& url) {
+  opened.push_back(url);
   engine::Log("Open link: " + std::string(url));
   return true;
 }

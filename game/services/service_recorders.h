@@ -39,8 +39,11 @@ class RecordingAdService : public AdService {
 
 class RecordingLinkService : public LinkService {
  public:
-  bool OpenURL(std::string_view url) override;
+  /// The addresses that passed the check, in order.
   std::vector<std::string> opened;
+
+ protected:
+  bool Open(const std::string& url) override;
 };
 
 class RecordingReviewService : public ReviewService {

@@ -45,7 +45,7 @@ std::string Wrap(const std::string& characters) {
   return "<PriceInfo><characters>" + characters + "</characters></PriceInfo>";
 }
 
-const XmlCase kCases[] = {
+const XmlCase kXmlCases[] = {
     {"EmptyText", "", std::nullopt},
     {"OnlyWhiteSpace", " \n\t", std::nullopt},
     {"NotXml", "price=100, 200", std::nullopt},
@@ -93,7 +93,7 @@ TEST_P(XmlCases, GiveTheRecordOrNoneWithOneLogLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(XmlRecordReader, XmlCases, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(XmlRecordReader, XmlCases, ::testing::ValuesIn(kXmlCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlRecordReader, EveryTruncationIsRefused) {

@@ -36,7 +36,7 @@ TEST_F(MatchFlow, WakeStartsPlayingAndTheStateLogsEveryChange) {
   EXPECT_EQ(State(), GameState::Playing);
   EXPECT_TRUE(engine::LogRing::Contains("Gamestate change from NullState to Playing"));
   EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
-  EXPECT_EQ(gc->appUrl, GameController::kApplicationIdentifier);
+  EXPECT_EQ(gc->appUrl, "") << "a fight without a store prefix has no store link";
 
   GameStateManager gsm;
   int raised = 0;
