@@ -137,7 +137,7 @@ void SkillHelper::OfferDefence(bool always) {
     // never could); the custom-offset skills offer it always.
     const PlayerController* player = fighters ? CharacterHolder::At(fighters->players, 0) : nullptr;
     // A player's fighter the computer drives defends as the enemy's would.
-    if (FighterAI* ai = player ? player->aiController.get() : nullptr; ai && ai->enabled())
+    if (FighterAI* ai = player && player->autoController ? player->aiController.get() : nullptr)
       return ai->DefendSpecialSkill();
     if (arena && (always || (player && player->CanDefend()))) arena->ShowFloatingDefendButton();
     return;
