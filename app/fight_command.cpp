@@ -29,7 +29,7 @@ FightCommand::FightCommand(CLI::App& app) {
                  "Drive the enemy's side from this JSON input script (keys, controls, stick) instead of its AI");
 }
 
-bool FightCommand::Wanted(bool headless) const { return !fight_.empty() || !headless; }
+bool FightCommand::Wanted() const { return !fight_.empty(); }
 
 void FightCommand::Configure(engine::EngineHostOptions& options) const {
   options.characterArt = game::FightArt(Fight());

@@ -23,8 +23,8 @@ class FightCommand {
   /// Adds the fight's options to `app`.
   explicit FightCommand(CLI::App& app);
 
-  /// True when this run is a fight: --fight was given, or a window opens with nothing else asked.
-  bool Wanted(bool headless) const;
+  /// True when this run is a fight: --fight was given (else the game opens on its main menu).
+  bool Wanted() const;
   /// The --level asked for, if any (the balance simulator plays at it too).
   std::optional<game::BotLevel> Level() const { return Fight().level; }
   /// What the host needs before it is made: the fighters' art.

@@ -13,6 +13,7 @@
 #include "engine/platform/user_paths.h"
 #include "engine/storage/sqlite_settings_store.h"
 #include "game/art/game_art.h"
+#include "game/data/scene_name.h"
 #include "game/game_content.h"
 #include "game/services/browser_link_service.h"
 #include "game/services/desktop_notification_service.h"
@@ -50,7 +51,9 @@ int main(int argc, char** argv) {
       ->check(tempest::app::WholeNumber(std::uint64_t{0}, UINT64_MAX));
   app.add_option("--data-dir", o.dataDir, "Folder for saved settings, replays and screenshots");
   app.add_option("--screenshot", o.screenshot, "Write a PNG after --frames ticks (default 60) and exit");
-  app.add_option("--scene", o.scene, "Open this scene instead of a fight (e.g. sandbox)");
+  app.add_option("--scene", o.scene,
+                 "Open this scene instead of the main menu: 0_MenuScreen, 1_GameScene, 2_Menu_SelectCharacter, "
+                 "4_TutorialScene, or a preview such as sandbox");
   app.add_option("--now", o.now, "The local date and time the game reads (YYYY-MM-DD[THH:MM[:SS]]), for tests")
       ->check([](const std::string& text) {
         return tempest::game::ParseLocalDateTime(text) ? std::string() : std::string("not a date: ") + text.substr(0, 40);
@@ -130,10 +133,12 @@ int main(int argc, char** argv) {
       return 2;
     }
     host.LoadScene(o.scene);
-  } else if (fight.Wanted(o.headless)) {
+  } else if (fight.Wanted()) {
     const int code = fight.Run(host, o.headless, o.seed, loop, replay);
     tempest::engine::SetSettings(nullptr);
     return code;
+  } else {
+    host.LoadScene(tempest::game::SceneName::menuScene);
   }
   if (o.headless && loop.maxTicks == 0) loop.maxTicks = 600;
   const long long ticks = host.Run(loop);

@@ -7,9 +7,11 @@
 #include "game/controls/controls_types.h"
 #include "game/data/data_registration.h"
 #include "game/economy/economy_types.h"
+#include "game/menu/selection_types.h"
 #include "game/effects/effects_types.h"
 #include "game/fighter/fighter_types.h"
 #include "game/match/match_types.h"
+#include "game/menu/menu_types.h"
 #include "game/roster_check.h"
 #include "game/services/services_types.h"
 #include "game/skills/skill_types.h"
@@ -30,8 +32,10 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterSelectionTypes(registry);
   RegisterServicesTypes(registry);
   RegisterMatchTypes(registry);
+  RegisterMenuTypes(registry);
   art::RegisterArtContent(registry);
   RegisterRosterCheck(registry);
 }

@@ -73,6 +73,9 @@ class World {
   void Step(float realDeltaTime);
   /// True while Step runs.
   bool inFrame() const { return inFrame_; }
+  /// Asks the program to end (the game's quit button); the host's loop stops after this tick.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   /// Adds an engine system; systems take part in the frame in the order added.
   template <class T, class... Args>
@@ -116,6 +119,7 @@ class World {
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   bool inFrame_ = false;
+  bool quitRequested_ = false;
   bool compactComponents_ = false;
   World* previous_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "engine/host/engine_host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -44,7 +45,14 @@ double Seconds() {
 
 }  // namespace
 
+namespace {
+EngineHost* g_current = nullptr;
+}  // namespace
+
+EngineHost* EngineHost::Current() { return g_current; }
+
 EngineHost::EngineHost(const EngineHostOptions& options) {
+  g_current = this;
   if (!options.headless) {
     SdlWindow::Options w;
     w.hidden = options.hiddenWindow;
@@ -64,6 +72,8 @@ EngineHost::EngineHost(const EngineHostOptions& options) {
 }
 
 EngineHost::~EngineHost() {
+  if (g_current == this) g_current = nullptr;
+  artJobs_.clear();  // waits for painters still at work
   world_.reset();  // components leave their systems before the libraries go
   sprites_.reset();
 }
@@ -93,8 +103,39 @@ void EngineHost::SetUpArt(const EngineHostOptions& options) {
 
 void EngineHost::EnsureCharacterArt(std::string_view character) {
   if (!art_ || art_->HasCharacter(character)) return;
+  if (const art::ArtLibrary::Painter* paint = art_->CharacterPainter(character)) {
+    art::ArtLibrary::ImageMap made;
+    (*paint)(made);
+    TakeInCharacterArt(character, std::move(made));
+  }
+}
+
+void EngineHost::PaintCharacterArtAsync(const std::vector<std::string>& characters) {
+  if (!art_) return;
+  for (const std::string& character : characters) {
+    const bool underWay = std::any_of(artJobs_.begin(), artJobs_.end(), [&](const ArtJob& j) { return j.character == character; });
+    if (underWay || art_->HasCharacter(character)) continue;
+    if (const art::ArtLibrary::Painter* paint = art_->CharacterPainter(character))
+      artJobs_.push_back({character, std::async(std::launch::async, [paint = *paint] {
+                            art::ArtLibrary::ImageMap made;
+                            paint(made);
+                            return made;
+                          })});
+  }
+}
+
+bool EngineHost::CharacterArtReady() {
+  std::erase_if(artJobs_, [this](ArtJob& job) {
+    if (job.images.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    TakeInCharacterArt(job.character, job.images.get());
+    return true;
+  });
+  return artJobs_.empty();
+}
+
+void EngineHost::TakeInCharacterArt(std::string_view character, art::ArtLibrary::ImageMap made) {
   std::vector<std::string> painted;
-  if (!art_->EnsureCharacter(character, &painted)) return;
+  art_->AddCharacter(character, std::move(made), &painted);
   for (const std::string& name : painted)
     if (!sprites_->Find(name)) sprites_->Add(name, *art_->Find(name));
 }
@@ -143,7 +184,7 @@ long long EngineHost::Run(const LoopOptions& loop) {
       renderer_->RequestScreenshot(path);
       Log("Screenshot: " + path);
     }
-    return !loop.afterTick || loop.afterTick();
+    return !world_->quitRequested() && (!loop.afterTick || loop.afterTick());
   };
   if (!window_) {
     while (!done())

@@ -3,18 +3,17 @@
 // the game's generated art, sounds, and the world with its frame systems in order (input,
 // physics, UI, animation, audio, drawing), with a window or headless.
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/art/art_library.h"
 
 namespace tempest::engine {
 
-namespace art {
-class ArtLibrary;
-}
 class ContentRegistry;
 class InputSystem;
 class RendererSystem;
@@ -48,6 +47,9 @@ class EngineHost {
   EngineHost(const EngineHost&) = delete;
   EngineHost& operator=(const EngineHost&) = delete;
 
+  /// The host of this run (the one made last), or null.
+  static EngineHost* Current();
+
   /// False when a window was asked for and none could open (no display): see the log.
   bool ok() const { return ok_; }
   World& world() { return *world_; }
@@ -57,6 +59,12 @@ class EngineHost {
 
   /// Paints a character's pictures if they are not painted yet (runs that make art).
   void EnsureCharacterArt(std::string_view character);
+  /// Starts painting, each on a worker thread, the pictures of the characters not painted nor
+  /// under way yet (runs that make art); CharacterArtReady takes them in.
+  void PaintCharacterArtAsync(const std::vector<std::string>& characters);
+  /// True when no painting is under way; the pictures finished since the last call are taken in
+  /// first, on the calling (main) thread.
+  bool CharacterArtReady();
   /// Loads a scene of the build list by name (the content scenes are registered).
   void LoadScene(const std::string& name);
 
@@ -78,10 +86,17 @@ class EngineHost {
   void SetUpContent(const EngineHostOptions& options);
   void SetUpArt(const EngineHostOptions& options);
   void SetUpSystems(const EngineHostOptions& options);
+  void TakeInCharacterArt(std::string_view character, art::ArtLibrary::ImageMap made);
+
+  struct ArtJob {
+    std::string character;
+    std::future<art::ArtLibrary::ImageMap> images;
+  };
 
   bool ok_ = true;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<art::ArtLibrary> art_;
+  std::vector<ArtJob> artJobs_;  // painting on workers; waited for when the host goes
   std::unique_ptr<SpriteLibrary> sprites_;
   std::unique_ptr<World> world_;
   InputSystem* input_ = nullptr;

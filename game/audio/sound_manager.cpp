@@ -9,6 +9,10 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::MakeNormalSound(const engine::AudioClipRef& originalClip, bool) { Record(originalClip.name.c_str()); }
+
+void SoundManager::MakeClickSound(bool isUISound) {
+  if (SoundManager* sound = Instance.get()) sound->MakeNormalSound(sound->clickSound, isUISound);
+}
 void SoundManager::MakeAttackSound1() { Record("attackSound"); }
 void SoundManager::MakeDashSound() { Record("dashSound"); }
 void SoundManager::MakeAuraSound() { Record("aura"); }

@@ -24,6 +24,8 @@ class SoundManager : public engine::ComponentOf<SoundManager> {
 
   /// Plays `originalClip` once, on the manager's own source for a UI sound.
   void MakeNormalSound(const engine::AudioClipRef& originalClip, bool isUISound);
+  /// The click of the run's sound manager (UI or world path); quiet without one.
+  static void MakeClickSound(bool isUISound);
   void MakeAttackSound1();
   void MakeDashSound();
   void MakeAuraSound();

@@ -33,6 +33,11 @@ inline constexpr const char* kFastMoveStaminaConsume = "data/values/fast_move_st
 /// The daily reward calendar's current day (1 to 7).
 inline constexpr const char* kDayReward = "data/values/day_reward.json";
 
+/// The managers that outlive scene loads (persistence manager, unlock holder, coin controller,
+/// review launcher):
+/// the main menu holds them, and a fight opened straight from the command line makes them first.
+inline constexpr const char* kPersistentManagers = "templates/store/persistent_managers.json";
+
 /// Raised by the loading overlay once the fight scene is in.
 inline constexpr const char* kOnGameSceneLoadedEvent = "data/events/on_game_scene_loaded.json";
 

@@ -169,14 +169,14 @@ FightRunResult FightSession::Run() {
       loop.afterTick = [this, next = std::move(next)] {
         return AfterTick(monitor_->ticks()) && (!next || next());
       };
-      RunFight(host_, std::move(loop));
+      host_.Run(loop);
     }
   } else if (!host_.windowed()) {
     PlayHeadlessMatch(host_, options_.maxSeconds, options_.seed);
   } else {
     auto next = std::move(loop.afterTick);
     loop.afterTick = [this, next = std::move(next)] { return AfterTick(monitor_->ticks()) && (!next || next()); };
-    RunFight(host_, std::move(loop));
+    host_.Run(loop);
   }
   engine::World& world = host_.world();
   result.ticks = monitor_->ticks();

@@ -4,13 +4,14 @@
 #include <cctype>
 
 #include "engine/content/asset_cache.h"
-#include "engine/content/scene_loader.h"
+#include "engine/content/template.h"
 #include "game/data/asset_paths.h"
 #include "game/data/character_list_config.h"
 #include "game/data/game_setting_config.h"
-#include "game/match/game_controller.h"
 #include "game/data/game_mod_data.h"
 #include "game/data/game_mode_config.h"
+#include "game/data/scene_name.h"
+#include "game/store/data_save_load_manager.h"
 
 namespace tempest::game {
 namespace {
@@ -78,23 +79,15 @@ std::vector<std::string> FightArt(const FightOptions& options) {
 }
 
 bool OpenFight(const FightOptions& options, engine::EngineHost& host, std::string& error) {
+  // The persistence manager loads the stored settings first, as on the menu's road into a fight;
+  // the command line's choices then go over them, and the payout is stored.
+  if (!Singleton<DataSaveLoadManager>::instance())
+    if (const auto* managers = engine::AssetCache::Shared().Get<engine::Template>(asset_paths::kPersistentManagers))
+      host.world().Instantiate(*managers->root());
   if (!PrepareFight(options, engine::AssetCache::Shared(), error)) return false;
   for (const std::string& look : FightArt(options)) host.EnsureCharacterArt(look);
-  host.LoadScene(kFightScene);
+  host.LoadScene(SceneName::GameScene);
   return true;
-}
-
-void RunFight(engine::EngineHost& host, engine::EngineHost::LoopOptions loop) {
-  bool noMenu = false;
-  engine::AssetCache::Shared().ReadFile(engine::SceneFilePath(GameController::kMenuScene), &noMenu);
-  auto next = std::move(loop.afterTick);
-  loop.afterTick = [noMenu, next] {
-    // Until the menus exist, leaving the fight for them ends the run.
-    const GameController* gc = GameController::Instance.get();
-    if (noMenu && gc && gc->leavingForMenu()) return false;
-    return !next || next();
-  };
-  host.Run(loop);
 }
 
 }  // namespace tempest::game

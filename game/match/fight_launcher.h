@@ -17,9 +17,6 @@ class AssetCache;
 
 namespace tempest::game {
 
-/// The fight scene's name in the build list.
-inline constexpr const char* kFightScene = "1_GameScene";
-
 struct FightOptions {
   /// Character ids as the character list names them ("Tarvo"); case is ignored.
   std::string player = "Tarvo";
@@ -39,12 +36,9 @@ bool PrepareFight(const FightOptions& options, engine::AssetCache& cache, std::s
 /// The art names of the two fighters' looks (the characters' ids in lower case).
 std::vector<std::string> FightArt(const FightOptions& options);
 
-/// Prepares the fight, draws its fighters' art and loads the fight scene into `host`'s world
+/// Makes the persistent managers when none runs yet (they load the store), prepares the fight,
+/// draws its fighters' art and loads the fight scene into `host`'s world
 /// (in once the next tick has run); false, with `error` set, on bad options.
 bool OpenFight(const FightOptions& options, engine::EngineHost& host, std::string& error);
-
-/// Runs an opened fight in `host`'s loop until the window closes, `loop` ends it, or the player
-/// leaves for a menu this build does not have.
-void RunFight(engine::EngineHost& host, engine::EngineHost::LoopOptions loop);
 
 }  // namespace tempest::game

@@ -11,6 +11,7 @@
 #include "game/camera/camera_shaker.h"
 #include "game/controls/input_controller.h"
 #include "game/data/game_mod_data.h"
+#include "game/data/scene_name.h"
 #include "game/fighter/character_holder.h"
 #include "game/fighter/player_controller.h"
 #include "game/match/character_manager.h"
@@ -141,7 +142,7 @@ void GameController::Pause() {
     return;
   }
   GSM->SetGameState(GameState::Paused);
-  MakeClickSound(false);
+  SoundManager::MakeClickSound(false);
   GameServices::Ads().ShowInterstitial("Pause");
 }
 
@@ -149,14 +150,14 @@ void GameController::Resume() {
   if (GameUIController* ui = gameUIController.get())
     if (engine::GameObject* help = ui->helpPanel.get()) help->SetActive(false);
   GSM->SetGameState(GameState::Playing);
-  MakeClickSound(false);
+  SoundManager::MakeClickSound(false);
 }
 
 void GameController::Quit() {
   leaving_ = true;
   world()->time().timeScale = 1.0f;
-  MakeClickSound(false);
-  world()->scenes().LoadSceneAsync(kMenuScene);
+  SoundManager::MakeClickSound(false);
+  world()->scenes().LoadSceneAsync(SceneName::menuScene);
 }
 
 void GameController::Replay() {
@@ -165,13 +166,14 @@ void GameController::Replay() {
     coins->AddCoin(rewardCoin);
   else
     engine::Log("Replay: no coin controller for " + std::to_string(rewardCoin) + " coins");
-  MakeClickSound(false);
+  SoundManager::MakeClickSound(false);
+  world()->scenes().LoadSceneAsync(SceneName::GameScene);
 }
 
 void GameController::Share() { Quit(); }
 
 void GameController::Rate() {
-  MakeClickSound(false);
+  SoundManager::MakeClickSound(false);
   GameServices::Links().OpenURL(appUrl);
 }
 
@@ -222,10 +224,6 @@ void GameController::LateUpdate() {
   // scale during this frame would otherwise run the fight under the pause or result panel.
   const GameState s = state();
   if (!leaving_ && (s == GameState::Paused || s == GameState::GameOver)) world()->time().timeScale = 0.0f;
-}
-
-void GameController::MakeClickSound(bool isUISound) {
-  if (SoundManager* sound = SoundManager::Instance.get()) sound->MakeNormalSound(sound->clickSound, isUISound);
 }
 
 void GameController::VisitFields(engine::FieldVisitor& v) {

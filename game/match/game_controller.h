@@ -26,8 +26,6 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
   static constexpr const char* kTypeName = "GameController";
   /// Seconds of game time from the first sight of a fallen fighter to GameOver.
   static constexpr float kGameOverDelay = 2.0f;
-  /// The scene Quit leads to.
-  static constexpr const char* kMenuScene = "0_MenuScreen";
 
   /// The fight scene's controller, set on wake; reads as none once it is destroyed.
   inline static engine::Ref<GameController> Instance;
@@ -73,6 +71,8 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
   void Resume();
   /// Time scale 1, then the main menu, loaded over the next frames.
   void Quit();
+  /// The rematch: time scale 1, rewardCoin to the coin controller, then the same fight afresh
+  /// (the selection slots still hold it), loaded over the next frames.
   void Replay();
   void Share();
   void Rate();
@@ -86,13 +86,10 @@ class GameController : public engine::ComponentOf<GameController, FightArena> {
   /// first request of a match counts; the health bar repeats it every step while a fighter
   /// lies at 0, and one match must end, be counted and pay out once.
   void GameOver();
-  /// True once Quit asked for the menu (a run without menus ends there).
+  /// True once Quit asked for the menu.
   bool leavingForMenu() const { return leaving_; }
   /// True once GameOver was asked for.
   bool gameOverRequested() const { return gameOverRequested_; }
-
-  /// Plays the click of the run's sound manager (UI or world path); quiet without one.
-  static void MakeClickSound(bool isUISound);
 
   void Awake() override;
   void Start() override;

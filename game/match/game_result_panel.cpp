@@ -101,6 +101,10 @@ void GameResultPanel::Start() {
     quit->onClick.AddListener([] {
       if (GameController* gc = GameController::Instance.get()) gc->Quit();
     });
+  if (engine::Button* rematch = rematchBtn.get())
+    rematch->onClick.AddListener([] {
+      if (GameController* gc = GameController::Instance.get()) gc->Replay();
+    });
 }
 
 void GameResultPanel::VisitFields(engine::FieldVisitor& v) {
@@ -117,6 +121,7 @@ void GameResultPanel::VisitFields(engine::FieldVisitor& v) {
   v.Field("claimButton", claimButton);
   v.Field("claimX2Button", claimX2Button);
   v.Field("quitBtn", quitBtn);
+  v.Field("rematchBtn", rematchBtn);
   v.Field("gameSettingConfig", gameSettingConfig);
 }
 

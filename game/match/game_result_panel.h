@@ -41,6 +41,8 @@ class GameResultPanel : public engine::ComponentOf<GameResultPanel> {
   engine::Ref<engine::Button> claimButton;
   engine::Ref<engine::Button> claimX2Button;
   engine::Ref<engine::Button> quitBtn;
+  /// The rematch (GameController::Replay).
+  engine::Ref<engine::Button> rematchBtn;
   /// The reward on offer, chosen by SetReward.
   GameReward gameReward;
   /// A claim button was used (and the reward not given back by a video that failed).

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/audio/sound_manager.h"
 #include "game/controls/input_controller.h"
 #include "game/fighter/player_controller.h"
 #include "game/fighter/character_holder.h"
@@ -82,7 +83,7 @@ void GameUIController::BackToMenu() {
 }
 
 void GameUIController::ShowHelpPanel() {
-  GameController::MakeClickSound(true);
+  SoundManager::MakeClickSound(true);
   Show(helpPanel.get(), true);
   Show(pausePanel.get(), false);
 }
@@ -113,7 +114,7 @@ engine::Routine GameUIController::IEHideFloatingDefendButton() {
 }
 
 void GameUIController::DefendSpecialSkill() {
-  GameController::MakeClickSound(true);
+  SoundManager::MakeClickSound(true);
   const CharacterManager* cm = CharacterManager::instance.get();
   const CharacterHolder* holder = cm ? cm->characterHolder.get() : nullptr;
   if (PlayerController* player = holder ? CharacterHolder::At(holder->players, 0) : nullptr) player->DefendSpecialSkill();

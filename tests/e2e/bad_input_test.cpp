@@ -52,9 +52,11 @@ class BadInput : public ::testing::Test {
   int StoredGames() const {
     return engine::SqliteSettingsStore((dir_ / "data" / "settings.db").string()).GetInt("NumGamePlayed", -1);
   }
+  // A store the game has set up already (a fight's persistence manager sets up a new one afresh).
   void StoreGames(int count) const {
     fs::create_directories(dir_ / "data");
     engine::SqliteSettingsStore store((dir_ / "data" / "settings.db").string());
+    store.SetInt("IsInitialize", 1);
     store.SetInt("NumGamePlayed", count);
   }
 

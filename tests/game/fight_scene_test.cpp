@@ -21,6 +21,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/data/scene_name.h"
 #include "game/ai/ai.h"
 #include "game/data/asset_paths.h"
 #include "game/data/character_list_config.h"
@@ -94,7 +95,7 @@ TEST_F(FightScene, BuildsWithoutContentErrors) {
 // The scene file is a layout: its repeated parts are instances of the UI templates, never
 // pasted copies of them.
 TEST_F(FightScene, TheHudIsLaidOutFromTheUiTemplates) {
-  const auto* scene = engine::AssetCache::Shared().ReadFile(engine::SceneFilePath(kFightScene));
+  const auto* scene = engine::AssetCache::Shared().ReadFile(engine::SceneFilePath(SceneName::GameScene));
   ASSERT_NE(scene, nullptr);
   // The scene's entry at a path of names ("HUD/TouchPad/AttackButton"), or null.
   auto entry = [scene](std::string_view path) -> const engine::AssetCache::Json* {

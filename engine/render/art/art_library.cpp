@@ -23,19 +23,27 @@ void ArtLibrary::PaintStartUp() {
 
 bool ArtLibrary::EnsureCharacter(std::string_view name, std::vector<std::string>* added) {
   if (HasCharacter(name)) return true;
-  for (const auto& [character, paint] : characters_) {
-    if (character != name) continue;
-    ImageMap made;
-    paint(made);
-    for (auto& [imageName, image] : made) {
-      if (added) added->push_back(imageName);
-      images_.insert_or_assign(imageName, std::move(image));
-    }
-    painted_.insert(character);
-    return true;
-  }
+  const Painter* paint = CharacterPainter(name);
+  if (!paint) return false;
+  ImageMap made;
+  (*paint)(made);
+  AddCharacter(name, std::move(made), added);
+  return true;
+}
+
+const ArtLibrary::Painter* ArtLibrary::CharacterPainter(std::string_view name) const {
+  for (const auto& [character, paint] : characters_)
+    if (character == name) return &paint;
   Log("Art: no character named " + std::string(name) + " to draw");
-  return false;
+  return nullptr;
+}
+
+void ArtLibrary::AddCharacter(std::string_view name, ImageMap made, std::vector<std::string>* added) {
+  for (auto& [imageName, image] : made) {
+    if (added) added->push_back(imageName);
+    images_.insert_or_assign(imageName, std::move(image));
+  }
+  painted_.emplace(name);
 }
 
 void ArtLibrary::EnsureAllCharacters() {

@@ -37,6 +37,12 @@ class ArtLibrary {
   /// Paints a character's pictures unless painted already; false (and a log line) for a
   /// character without a painter. `added`, when given, receives the names just painted.
   bool EnsureCharacter(std::string_view name, std::vector<std::string>* added = nullptr);
+  /// The painter of a character, or null (and a log line) when there is none. A painter reads
+  /// only what it holds, so it may run on a worker thread.
+  const Painter* CharacterPainter(std::string_view name) const;
+  /// Takes in the pictures a character's painter made (on a worker, say) and marks the character
+  /// painted; `added`, when given, receives their names.
+  void AddCharacter(std::string_view name, ImageMap made, std::vector<std::string>* added = nullptr);
   /// Paints every character's pictures (tools, contact sheets, benchmarks).
   void EnsureAllCharacters();
   /// True when the character's pictures are painted.

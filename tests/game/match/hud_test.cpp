@@ -2,6 +2,7 @@
 // damage counters' count-up, and the floating defend button.
 #include <gtest/gtest.h>
 
+#include "game/data/scene_name.h"
 #include "game/services/game_services.h"
 #include "tests/game/match/match_fixture.h"
 
@@ -85,7 +86,7 @@ TEST_F(Hud, ResultTitleAmountsAndStarsByHealthLeftAndDifficulty) {
 }
 
 TEST_F(Hud, TheResultAsksForOneAdvertisementAndItsQuitLeaves) {
-  world.scenes().RegisterScene(GameController::kMenuScene, [](engine::World&, engine::Scene&) {});
+  world.scenes().RegisterScene(SceneName::menuScene, [](engine::World&, engine::Scene&) {});
   const int ads = static_cast<int>(GameServices::AdStandIn().interstitials.size());
   result->SetReward(true, 3);
   result->SetReward(true, 2);
@@ -99,7 +100,7 @@ TEST_F(Hud, TheResultAsksForOneAdvertisementAndItsQuitLeaves) {
   result->quitBtn->Click();
   EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
   Frames(3);
-  EXPECT_EQ(world.scenes().activeScene()->name(), GameController::kMenuScene);
+  EXPECT_EQ(world.scenes().activeScene()->name(), SceneName::menuScene);
 }
 
 TEST_F(Hud, RewardsByDifficulty) {

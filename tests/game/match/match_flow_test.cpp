@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "game/data/scene_name.h"
 #include "game/services/game_services.h"
 #include "game/store/store_keys.h"
 #include "game/match/preven_auto_disable_script.h"
@@ -15,7 +16,7 @@ namespace {
 class MatchFlow : public MatchTest {
  protected:
   void SetUp() override {
-    world.scenes().RegisterScene(GameController::kMenuScene, [](engine::World&, engine::Scene&) {});
+    world.scenes().RegisterScene(SceneName::menuScene, [](engine::World&, engine::Scene&) {});
     BuildMatch();
     AddFighters();
     Settle();
@@ -28,7 +29,7 @@ class MatchFlow : public MatchTest {
   }
   bool MenuLoaded() {
     const engine::Scene* s = world.scenes().activeScene();
-    return s && s->name() == GameController::kMenuScene;
+    return s && s->name() == SceneName::menuScene;
   }
 };
 
@@ -169,7 +170,9 @@ TEST_F(MatchFlow, AStoppedMatchKeepsTimeStoppedWhileAHitStopRamps) {
   }
 }
 
-TEST_F(MatchFlow, ReplayAndDoubleCoinStayInTheScene) {
+TEST_F(MatchFlow, ReplayOpensTheSameFightAfresh) {
+  int fights = 0;
+  world.scenes().RegisterScene(SceneName::GameScene, [&fights](engine::World&, engine::Scene&) { ++fights; });
   gc->rewardCoin = 10;
   gc->DoubleCoin();
   EXPECT_EQ(gc->rewardCoin, 20);
@@ -177,7 +180,10 @@ TEST_F(MatchFlow, ReplayAndDoubleCoinStayInTheScene) {
   gc->Replay();
   EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
   Frames(3);
+  EXPECT_EQ(fights, 1);
   EXPECT_FALSE(MenuLoaded());
+  const engine::Scene* s = world.scenes().activeScene();
+  EXPECT_EQ(s ? s->name() : "", SceneName::GameScene);
 }
 
 // --- Start of the fight -------------------------------------------------------------------

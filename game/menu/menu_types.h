@@ -1,0 +1,10 @@
+#pragma once
+// The menus' content types: the main menu, the loading overlay, the pop-ups and the tutorial's
+// stand-in.
+#include "engine/content/content_registry.h"
+
+namespace tempest::game {
+
+void RegisterMenuTypes(engine::ContentRegistry& registry);
+
+}  // namespace tempest::game
