@@ -10,6 +10,7 @@
 
 #include "bench/alloc_counter.h"
 #include "engine/content/asset_cache.h"
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/host/engine_host.h"
 #include "engine/input/input_system.h"
@@ -66,6 +67,22 @@ class FightUnderWay {
     for (int i = 0; i < kCounted; ++i) Tick();
     return static_cast<double>(bench::AllocationCount() - before) / kCounted;
   }
+  // Plays 2,000 more ticks with each part of the frame timed, and reports the microseconds per
+  // tick of every part as counters (the README's cost table), beside their sum.
+  void ReportPhases(benchmark::State& state) {
+    engine::FramePhases phases;
+    world().WatchPhases(&phases);
+    for (int i = 0; i < 2000; ++i) Tick();
+    world().WatchPhases(nullptr);
+    double total = 0.0;
+    for (std::size_t p = 0; p < engine::FramePhases::kCount; ++p) {
+      const auto phase = static_cast<engine::FramePhases::Phase>(p);
+      const double us = phases.seconds(phase) * 1e6 / static_cast<double>(phases.frames());
+      state.counters[std::string("us_") + engine::FramePhases::Name(phase)] = us;
+      total += us;
+    }
+    state.counters["us_world_step"] = total;
+  }
   std::function<void(long long tick)> cast;
   engine::World& world() { return host_.world(); }
 
@@ -96,6 +113,7 @@ void BM_FightFrame(benchmark::State& state) {
   const double allocs = fight.AllocationsPerFrame();
   for (auto _ : state) fight.Tick();  // the timed loop's own bookkeeping allocates: counted apart
   state.counters["allocs_per_frame"] = allocs;
+  fight.ReportPhases(state);
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -143,6 +161,7 @@ void BM_SkillFightFrame(benchmark::State& state) {
   const long long warmedTicks = lockedTicks;
   for (auto _ : state) fight.Tick();
   state.counters["allocs_per_frame"] = allocs;
+  fight.ReportPhases(state);
   state.counters["locked_share"] = static_cast<double>(warmedTicks) / 24000.0;  // of the 24,000 ticks counted
 }
 BENCHMARK(BM_SkillFightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -71,9 +71,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The empty forms of the three per-frame hooks note that the component has none of its own,
+  // and the frame stops calling that hook on it: an override must not call them.
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnBecameInvisible() {}
@@ -92,6 +94,8 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroying_ = false;
   std::int32_t worldIndex_ = -1;  // place in the world's component list
+  enum : std::uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
+  std::uint8_t idleHooks_ = 0;  // the per-frame hooks this type leaves empty, found on first call
 };
 
 /// Gives a component its type name and its template copy: `class Foo : public ComponentOf<Foo>`.

@@ -34,6 +34,7 @@ void GameObject::RefreshActive(bool wakeIfActive) {
                       (parent_ ? parent_->activeInHierarchy_ : (scene_ && scene_->loaded_));
   if (should == activeInHierarchy_ || (should && !wakeIfActive)) return;
   activeInHierarchy_ = should;
+  if (should) world_->ActivationHappened();
   // Index loops: a hook may add components or children.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
@@ -85,7 +86,7 @@ std::unique_ptr<GameObject> GameObject::DetachSelf() {
   }
   parent_ = nullptr;
   scene_ = nullptr;
-  transform_.parent_ = nullptr;
+  transform_.LinkParent(nullptr);
   return self;
 }
 
@@ -110,7 +111,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = DetachSelf();
   if (parent) {
     parent_ = parent;
-    transform_.parent_ = &parent->transform_;
+    transform_.LinkParent(&parent->transform_);
     parent->children_.push_back(std::move(self));
   } else {
     scene_ = home;
@@ -129,7 +130,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   GameObject* c = child.get();
   c->parent_ = this;
   c->scene_ = nullptr;
-  c->transform_.parent_ = &transform_;
+  c->transform_.LinkParent(&transform_);
   children_.push_back(std::move(child));
   if (world_ && !c->world_) c->Adopt(world_);
   c->RefreshActive(true);
@@ -178,7 +179,7 @@ std::unique_ptr<GameObject> GameObject::CloneInto(RefRemap& remap) const {
   for (const auto& child : children_) {
     std::unique_ptr<GameObject> cc = child->CloneInto(remap);
     cc->parent_ = o.get();
-    cc->transform_.parent_ = &o->transform_;
+    cc->transform_.LinkParent(&o->transform_);
     o->children_.push_back(std::move(cc));
   }
   return o;

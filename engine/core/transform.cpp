@@ -39,25 +39,43 @@ glm::vec3 Transform::ToEuler(glm::quat q) {
   return {Normalise(glm::degrees(x)), Normalise(glm::degrees(y)), Normalise(glm::degrees(z))};
 }
 
-glm::vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::Refresh() const {
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1.0f);
+  if (parent_) {
+    const WorldPose& up = parent_->world();
+    world_.matrix = up.matrix * local;
+    world_.rotation = up.rotation * localRotation_;
+    world_.scale = up.scale * localScale_;
+    // Through the chain of local poses, not the parent's matrix: the same sums, so the same bits.
+    world_.position = parent_->TransformPoint(localPosition_);
+  } else {
+    world_ = {local, localRotation_, localPosition_, localScale_};
+  }
+  stale_ = false;
+}
+
+void Transform::MarkStale() {
+  if (stale_) return;
+  stale_ = true;
+  for (int i = 0; i < childCount(); ++i) GetChild(i)->MarkStale();
+}
+
+void Transform::LinkParent(Transform* parent) {
+  parent_ = parent;
+  MarkStale();
 }
 
 void Transform::SetPosition(glm::vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(glm::quat q) {
   q = glm::normalize(q);
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
-}
-
-glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  Assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
 
 void Transform::Translate(glm::vec3 delta, Space space) {
@@ -82,15 +100,6 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
   const glm::vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
   auto safe = [](float s) { return std::abs(s) > 1e-12f ? s : 1e-12f; };
   return unrotated / glm::vec3(safe(localScale_.x), safe(localScale_.y), safe(localScale_.z));
-}
-
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::mat4_cast(localRotation_);
-  local[0] *= localScale_.x;
-  local[1] *= localScale_.y;
-  local[2] *= localScale_.z;
-  local[3] = glm::vec4(localPosition_, 1.0f);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -1,7 +1,10 @@
 #pragma once
 // Transform: an object's place in the hierarchy and in the world (position, rotation, scale).
+// The world pose is cached: a change marks the transform and its subtree stale, and the next
+// read recomputes it with the same arithmetic as an uncached read, so results never differ.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cstring>
 #include <string_view>
 
 namespace tempest::engine {
@@ -21,18 +24,18 @@ class Transform {
 
   /// Position relative to the parent.
   glm::vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(glm::vec3 p) { Assign(localPosition_, p); }
   /// Rotation relative to the parent.
   glm::quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(glm::quat q) { Assign(localRotation_, glm::normalize(q)); }
   glm::vec3 localScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+  void SetLocalScale(glm::vec3 s) { Assign(localScale_, s); }
 
   /// World position.
-  glm::vec3 position() const;
+  glm::vec3 position() const { return world().position; }
   void SetPosition(glm::vec3 p);
   /// World rotation.
-  glm::quat rotation() const;
+  glm::quat rotation() const { return world().rotation; }
   void SetRotation(glm::quat q);
   /// World rotation as Euler angles in degrees (Z, then X, then Y), each in [0, 360).
   glm::vec3 eulerAngles() const { return ToEuler(rotation()); }
@@ -40,7 +43,7 @@ class Transform {
   glm::vec3 localEulerAngles() const { return ToEuler(localRotation_); }
   void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
   /// Scale in the world, ignoring rotation (product of the chain's local scales).
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const { return world().scale; }
 
   /// The object's own axes in the world.
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -59,7 +62,7 @@ class Transform {
   /// A direction from this object's space into the world (rotation only).
   glm::vec3 TransformDirection(glm::vec3 local) const { return rotation() * local; }
   /// The matrix from this object's space into the world.
-  glm::mat4 localToWorldMatrix() const;
+  const glm::mat4& localToWorldMatrix() const { return world().matrix; }
 
   /// The parent transform, or null for a root.
   Transform* parent() const { return parent_; }
@@ -78,11 +81,42 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+
+  /// The world pose as the chain of local poses gives it.
+  struct WorldPose {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 position{0.0f};
+    glm::vec3 scale{1.0f};
+  };
+
+  const WorldPose& world() const {
+    if (stale_) Refresh();
+    return world_;
+  }
+  /// Recomputes the cached pose, the parent's first.
+  void Refresh() const;
+  /// Marks this transform and its subtree stale. A stale transform's subtree is stale too,
+  /// so marking stops at the first one already marked.
+  void MarkStale();
+  /// Sets a local part; writing the very bits it holds (a follower re-placed where it stands)
+  /// keeps the cached poses below it.
+  template <class T>
+  void Assign(T& part, const T& value) {
+    if (std::memcmp(&part, &value, sizeof(T)) == 0) return;
+    part = value;
+    MarkStale();
+  }
+  /// Hangs this transform under `parent` (null: a root); the world pose follows.
+  void LinkParent(Transform* parent);
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable WorldPose world_;
+  mutable bool stale_ = true;
 };
 
 }  // namespace tempest::engine

@@ -22,6 +22,7 @@ World::~World() {
   scenes_.Clear();
   RemoveDestroyed();
   systems_.clear();
+  systemLookups_.clear();  // remembered answers point at the systems just gone
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -59,6 +60,7 @@ GameObject* World::Instantiate(const GameObject& tmpl, glm::vec3 position, glm::
     copy->transform_.localPosition_ = position;
     copy->transform_.localRotation_ = glm::normalize(rotation);
   }
+  copy->transform_.MarkStale();
   return Adopt(std::move(copy), parent);
 }
 
@@ -141,9 +143,14 @@ void World::Woke(Component* c) {
   if (c->started_ || c->startQueued_) return;
   c->startQueued_ = true;
   pendingStart_.push_back(c);
+  pendingStartsMayRun_ = true;
 }
 
 void World::RunPendingStarts() {
+  if (!pendingStartsMayRun_) return;
+  // Cleared first: a first-frame hook that switches on a component passed over earlier in
+  // this pass sets it again.
+  pendingStartsMayRun_ = false;
   // Index loop: a first-frame hook may create components that start in this same pass.
   bool removed = false;
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -163,16 +170,17 @@ void World::RunPendingStarts() {
 }
 
 template <class Hook>
-void World::ForEachActive(Hook hook) {
+void World::ForEachActive(std::uint8_t idleBit, Hook hook) {
   // Components added during the pass wait for their first-frame hook; removed ones read null.
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) hook(c);
+    if (c && !(c->idleHooks_ & idleBit) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) hook(c);
   }
 }
 
 void World::Step(float realDeltaTime) {
   inFrame_ = true;
+  if (phases_) phases_->BeginFrame();
   GameTime& t = time_;
   ++t.frameCount;
   t.unscaledDeltaTime = std::clamp(realDeltaTime, 0.0f, t.maxDeltaTime);
@@ -181,27 +189,38 @@ void World::Step(float realDeltaTime) {
   t.time += t.deltaTime;
 
   for (auto& s : systems_) s->ReadInput();
+  Lap(FramePhases::Input);
 
   RunPendingStarts();
+  Lap(FramePhases::FirstFrame);
   const float frameDelta = t.deltaTime;
   t.fixedAccumulator += t.deltaTime;
   while (t.timeScale > 0.0f && t.fixedAccumulator + kFixedSlack >= t.fixedDeltaTime) {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.deltaTime = t.fixedDeltaTime;  // fixed-step hooks see the step's length
-    ForEachActive([](Component* c) { c->FixedUpdate(); });
+    ForEachActive(Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    Lap(FramePhases::FixedHooks);
     for (auto& s : systems_) s->PhysicsStep(t.fixedDeltaTime);
+    Lap(FramePhases::Physics);
   }
   t.deltaTime = frameDelta;
 
   RunPendingStarts();
-  ForEachActive([](Component* c) { c->Update(); });
+  Lap(FramePhases::FirstFrame);
+  ForEachActive(Component::kIdleUpdate, [](Component* c) { c->Update(); });
+  Lap(FramePhases::Update);
   routines_.ResumeDue();
   delayed_.RunDue();
+  Lap(FramePhases::Routines);
   for (auto& s : systems_) s->Animate();
-  ForEachActive([](Component* c) { c->LateUpdate(); });
+  Lap(FramePhases::Animation);
+  ForEachActive(Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
+  Lap(FramePhases::LateUpdate);
   for (auto& s : systems_) s->AfterLateUpdate();
+  Lap(FramePhases::Visibility);
   for (auto& s : systems_) s->Draw();
+  Lap(FramePhases::Draw);
   routines_.ResumeEndOfFrame();
   for (auto& s : systems_) s->EndFrame();
   RemoveDestroyed();
@@ -212,6 +231,7 @@ void World::Step(float realDeltaTime) {
       components_[i]->worldIndex_ = static_cast<std::int32_t>(i);
     compactComponents_ = false;
   }
+  Lap(FramePhases::EndOfFrame);
   inFrame_ = false;
 }
 

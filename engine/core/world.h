@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.h"
+#include "engine/core/frame_phases.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_time.h"
@@ -73,6 +74,8 @@ class World {
   void Step(float realDeltaTime);
   /// True while Step runs.
   bool inFrame() const { return inFrame_; }
+  /// Times every part of each frame into `phases` (null: no timing, the default).
+  void WatchPhases(FramePhases* phases) { phases_ = phases; }
   /// Asks the program to end (the game's quit button); the host's loop stops after this tick.
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -81,14 +84,21 @@ class World {
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
     systems_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+    systemLookups_.clear();  // an answer of "none" may be out of date
     return static_cast<T&>(*systems_.back());
   }
-  /// The system of type T, or null.
+  /// The system of type T, or null. Looked up once per type, then remembered: the frame asks
+  /// for the renderer and the physics many times a tick.
   template <class T>
   T* GetSystem() const {
+    const void* key = &kSystemKey<T>;
+    for (const SystemLookup& l : systemLookups_)
+      if (l.type == key) return static_cast<T*>(l.system);
+    T* found = nullptr;
     for (const auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    systemLookups_.push_back({key, found});
+    return found;
   }
 
   /// Every live component in creation order (null where one was removed this frame).
@@ -101,26 +111,46 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   void Woke(Component* c);
+  /// A component became active and enabled: a waiting first-frame hook may now be due.
+  void ActivationHappened() { pendingStartsMayRun_ = true; }
   void RunPendingStarts();
   void RemoveDestroyed();
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
+  /// Calls `hook` on every started, active, enabled component whose hook is not idle.
   template <class Hook>
-  void ForEachActive(Hook hook);
+  void ForEachActive(std::uint8_t idleBit, Hook hook);
+
+  // One address per system type, the key of its remembered lookup.
+  template <class T>
+  static constexpr char kSystemKey = 0;
+  struct SystemLookup {
+    const void* type;
+    void* system;  // the T* found, or null
+  };
 
   GameTime time_;
   Random random_;
   RoutineScheduler routines_;
   DelayedCalls delayed_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
+  mutable std::vector<SystemLookup> systemLookups_;
   SceneManager scenes_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
+  void Lap(FramePhases::Phase phase) {
+    if (phases_) phases_->Lap(phase);
+  }
+
+  FramePhases* phases_ = nullptr;
   bool inFrame_ = false;
   bool quitRequested_ = false;
   bool compactComponents_ = false;
+  // False once a pass found every waiting first-frame hook on a switched-off component and
+  // nothing has been switched on or woken since: the next pass would find the same.
+  bool pendingStartsMayRun_ = false;
   World* previous_ = nullptr;
 };
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "engine/core/world.h"
 
 namespace tempest::engine {
@@ -78,6 +82,92 @@ TEST(Transform, ActiveInHierarchyFollowsParents) {
   EXPECT_FALSE(b->activeInHierarchy());
   a->SetActive(true);
   EXPECT_TRUE(b->activeInHierarchy());
+}
+
+// The world pose worked out afresh from the chain of local poses, as a transform without a cache
+// would: cached reads must give these exact bits.
+struct FreshPose {
+  glm::vec3 position;
+  glm::quat rotation;
+  glm::vec3 scale;
+  glm::mat4 matrix;
+};
+
+FreshPose Fresh(const Transform& t) {
+  glm::mat4 local = glm::mat4_cast(t.localRotation());
+  local[0] *= t.localScale().x;
+  local[1] *= t.localScale().y;
+  local[2] *= t.localScale().z;
+  local[3] = glm::vec4(t.localPosition(), 1.0f);
+  if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale(), local};
+  const FreshPose up = Fresh(*t.parent());
+  glm::vec3 position = t.localPosition();
+  for (const Transform* a = t.parent(); a; a = a->parent())
+    position = a->localPosition() + a->localRotation() * (a->localScale() * position);
+  return {position, up.rotation * t.localRotation(), up.scale * t.localScale(), up.matrix * local};
+}
+
+void ExpectFresh(const Transform& t, const std::string& when) {
+  const FreshPose f = Fresh(t);
+  const std::string what = t.gameObject().name() + " after " + when;
+  EXPECT_EQ(t.position(), f.position) << what;
+  EXPECT_EQ(t.rotation(), f.rotation) << what;
+  EXPECT_EQ(t.lossyScale(), f.scale) << what;
+  EXPECT_EQ(t.localToWorldMatrix(), f.matrix) << what;
+}
+
+TEST(Transform, CachedWorldPosesMatchFreshOnesWhateverTheOrderOfChanges) {
+  // A chain root/arm/hand beside a second root: every order of moving, turning, scaling,
+  // re-parenting both ways and switching off and on, read after every change or only at the end
+  // (so some caches go stale twice before a read, and parents and children refresh apart).
+  struct Rig {
+    World world;
+    GameObject* root = world.CreateObject("root");
+    GameObject* arm = world.CreateObject("arm");
+    GameObject* hand = world.CreateObject("hand");
+    GameObject* other = world.CreateObject("other");
+    Rig() {
+      arm->SetParent(root, false);
+      hand->SetParent(arm, false);
+      arm->transform().SetLocalPosition({1.0f, 0.5f, 0.0f});
+      hand->transform().SetLocalPosition({0.25f, -2.0f, 0.0f});
+      other->transform().SetPosition({-4.0f, 1.0f, 0.0f});
+    }
+    std::array<GameObject*, 4> all() const { return {root, arm, hand, other}; }
+  };
+  using Change = std::function<void(Rig&)>;
+  const std::array<std::pair<const char*, Change>, 6> changes{{
+      {"root moves", [](Rig& r) { r.root->transform().Translate({0.3f, 1.7f, 0.0f}, Space::World); }},
+      {"arm turns", [](Rig& r) { r.arm->transform().Rotate({0.0f, 180.0f, 30.0f}); }},
+      {"arm scales", [](Rig& r) { r.arm->transform().SetLocalScale({1.5f, 0.5f, 1.0f}); }},
+      {"hand goes to other", [](Rig& r) { r.hand->SetParent(r.other, true); }},
+      {"arm becomes a root", [](Rig& r) { r.arm->SetParent(nullptr, false); }},
+      {"root switches off, moves, on", [](Rig& r) {
+         r.root->SetActive(false);
+         r.root->transform().SetPosition({2.0f, -1.0f, 0.0f});
+         r.root->SetActive(true);
+       }},
+  }};
+  std::array<int, changes.size()> order{};
+  for (int i = 0; i < static_cast<int>(order.size()); ++i) order[i] = i;
+  do {
+    for (const bool readEachTime : {true, false}) {
+      Rig rig;
+      std::string done;
+      for (int i : order) {
+        changes[i].second(rig);
+        done += std::string(done.empty() ? "" : ", ") + changes[i].first;
+        if (readEachTime)
+          for (GameObject* o : rig.all()) ExpectFresh(o->transform(), done);
+      }
+      for (GameObject* o : rig.all()) ExpectFresh(o->transform(), done);
+      // A copy made from the moved tree starts from its own local poses.
+      GameObject* copy = rig.world.Instantiate(*rig.root, {5.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), rig.other);
+      for (Transform* t = &copy->transform(); t; t = t->childCount() ? t->GetChild(0) : nullptr)
+        ExpectFresh(*t, done + ", then a copy");
+      if (HasFailure()) return;
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 }  // namespace

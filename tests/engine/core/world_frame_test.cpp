@@ -54,6 +54,42 @@ TEST(WorldFrame, ComponentMadeMidFrameStartsBeforeItsFirstUpdate) {
   EXPECT_EQ(j.lines, (Lines{"child.Start", "child.FixedUpdate", "child.Update", "child.LateUpdate"}));
 }
 
+// Switches an object on from its first-frame hook.
+class Switcher : public ComponentOf<Switcher> {
+ public:
+  static constexpr const char* kTypeName = "Switcher";
+  explicit Switcher(GameObject* target) : target(target) {}
+  GameObject* target;
+  void Start() override { target->SetActive(true); }
+};
+
+TEST(WorldFrame, AFirstFrameHookWaitsWhileSwitchedOffAndRunsOnceOnAgain) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  GameObject* a = world.CreateObject("a");
+  HookRecorder* recorder = a->AddComponent<HookRecorder>(&j, "a");
+  a->SetActive(false);
+  for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+  a->SetActive(true);
+  recorder->SetEnabled(false);
+  world.Step(1.0f / 60.0f);
+  j.lines.clear();
+  recorder->SetEnabled(true);
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+
+  // Switched on by a first-frame hook later in the same pass: it starts before its first update.
+  GameObject* b = world.CreateObject("b");
+  b->AddComponent<HookRecorder>(&j, "b");
+  b->SetActive(false);
+  world.Step(1.0f / 60.0f);
+  world.CreateObject("switcher")->AddComponent<Switcher>(b);
+  j.lines.clear();
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"b.OnEnable", "a.FixedUpdate", "b.Start", "a.Update", "b.Update",
+                            "a.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST(WorldFrame, FixedStepsFollowTheTimeScale) {
   Journal j;  // outlives the world, whose teardown still writes to it
   World world;
