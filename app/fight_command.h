@@ -8,11 +8,13 @@
 // through game::FightSession, which keeps its replay and writes the checks ReplayCommand asks
 // for.
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/replay_command.h"
 #include "engine/host/engine_host.h"
+#include "game/match/fight_launcher.h"
 
 namespace tempest::app {
 
@@ -23,6 +25,8 @@ class FightCommand {
 
   /// True when this run is a fight: --fight was given (else the game opens on its main menu).
   bool Wanted() const;
+  /// The --level asked for, if any (the balance simulator plays at it too).
+  std::optional<game::BotLevel> Level() const { return Fight().level; }
   /// What the host needs before it is made: the fighters' art.
   void Configure(engine::EngineHostOptions& options) const;
   /// Runs the fight in `host` (headless: the whole match, printing its line). Returns the exit

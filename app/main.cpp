@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/balance_command.h"
 #include "app/cli_checks.h"
 #include "app/fight_command.h"
 #include "app/replay_command.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
           ->expected(0, 1);
   tempest::app::FightCommand fight(app);
   tempest::app::ReplayCommand replay(app);
+  tempest::app::BalanceCommand balance(app);
   CLI11_PARSE(app, argc, argv);
 
   if (*checkContent) {
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
     return tempest::engine::RunContentCheck(o.checkContentDir.empty() ? tempest::engine::AssetsRoot()
                                                                       : o.checkContentDir);
   }
+  // Before the stored settings open: the simulator's matches keep theirs in memory.
+  if (balance.Wanted()) return balance.Run(o.seed, fight.Level());
   if (!o.dataDir.empty()) tempest::engine::SetUserDataDirOverride(o.dataDir);
   // --now goes before TEMPEST_NOW; a bad value of either is reported and the clock keeps local time.
   tempest::game::GameClock::SetNowFromEnvironment();

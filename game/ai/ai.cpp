@@ -42,11 +42,16 @@ void AI::Awake() {
   defendAi = GetComponent<DefendAI>();
   skillControl = GetComponent<SkillControlHelper>();
   if (PlayerController* self = characterController.get()) Listen(*self);
+  MakeViewMask(false);  // the computer's fighter is the enemy's until DriveAt says otherwise
+}
+
+void AI::MakeViewMask(bool playerSide) {
   objLayerBits_ = 0;
   for (const std::string& name : objLayerMask) {
-    const int layer = engine::LayerMask::NameToLayer(name);
+    const std::string& seen = playerSide && name == "Player" ? std::string("Enemy") : name;
+    const int layer = engine::LayerMask::NameToLayer(seen);
     if (layer < 0)
-      engine::Log(gameObject().name() + ": AI view layer '" + name + "' does not exist; left out");
+      engine::Log(gameObject().name() + ": AI view layer '" + seen + "' does not exist; left out");
     else
       objLayerBits_ |= 1 << layer;
   }
@@ -68,7 +73,7 @@ void AI::Start() {
 void AI::LoadAIParameters() {
   if (const GameSettingConfig* settings = gameSettingConfig.get()) {
     const engine::AssetRef<AIInfo>* chosen = nullptr;
-    switch (settings->botLevel) {
+    switch (drivenLevel_.value_or(settings->botLevel)) {
       case BotLevel::EASY: chosen = &easyAIInfo; break;
       case BotLevel::NORMAL: chosen = &normalAIInfo; break;
       case BotLevel::HARD: chosen = &hardAIInfo; break;
@@ -295,8 +300,7 @@ void AI::WalkForward() {
 void AI::RotateToPlayer() {
   PlayerController* self = characterController.get();
   if (!self) return;
-  const CharacterHolder* holder = Holder(*self);
-  const PlayerController* player = holder ? CharacterHolder::At(holder->players, 0) : nullptr;
+  const PlayerController* player = Opponent();
   if (!player) player = enemy.get();  // a fight set up without the holder turns to its target
   if (!player) return;
   self->ChangeDirection(player->transform().position().x > self->transform().position().x ? "right" : "left");
@@ -477,6 +481,22 @@ void AI::OnFighterSkillUsed() {
 
 void AI::OnFighterSkillEnded() {
   if (enabled()) ChangeToIdleAfterSKill();
+}
+
+const PlayerController* AI::Opponent() const {
+  const PlayerController* self = characterController.get();
+  const CharacterHolder* holder = self ? Holder(*self) : nullptr;
+  if (!holder) return nullptr;
+  return CharacterHolder::At(self->currentTypeObject == type_object::PLAYER ? holder->enemies : holder->players, 0);
+}
+
+void AI::DriveAt(BotLevel level) {
+  drivenLevel_ = level;
+  PlayerController* self = characterController.get();
+  if (self) self->autoController = true;
+  MakeViewMask(self && self->currentTypeObject == type_object::PLAYER);
+  LoadAIParameters();
+  Activate();
 }
 
 void AI::Activate() {

@@ -5,6 +5,7 @@
 // the fighter gets up again.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ class AI : public engine::ComponentOf<AI, FighterAI> {
   void ChangeToIdleAfterSKill();
   /// Switches the AI and its defence reflex on.
   void Activate() override;
+  /// Hands the fighter, on whichever side it stands, to the computer at `level` in place of
+  /// the settings' difficulty: its views look for the other side, its own input is ignored,
+  /// and the AI and its defence reflex switch on. Matches of the computer against itself.
+  void DriveAt(BotLevel level);
   /// An enemy fighter defends by reflex from its first frame; the player's does not.
   void SetDefendReflex(bool on) override;
   /// The defence reflex saw a threat: defend when the fighter can.
@@ -152,6 +157,11 @@ class AI : public engine::ComponentOf<AI, FighterAI> {
 
   /// Picks the record of the chosen difficulty.
   void LoadAIParameters();
+  /// The view's layer mask from objLayerMask, which names the player's side's layers: on the
+  /// player's side the view looks for the enemy's instead.
+  void MakeViewMask(bool playerSide);
+  /// The fighter the AI fights: the first of the other side.
+  const PlayerController* Opponent() const;
   void ChangeToSkillAttack();
   void ChangeToRunAway();
   void ResetRunAway();
@@ -184,6 +194,8 @@ class AI : public engine::ComponentOf<AI, FighterAI> {
   int objLayerBits_ = 0;
   engine::AssetRef<AIInfo> easyAIInfo, normalAIInfo, hardAIInfo;
   engine::AssetRef<GameSettingConfig> gameSettingConfig;
+  /// DriveAt's difficulty, which the settings' one gives way to.
+  std::optional<BotLevel> drivenLevel_;
   float timeInState = 0.0f;
   /// Label of the behaviour routine started last, for the developer overlay.
   std::string currCoroutine = "NONE";

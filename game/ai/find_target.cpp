@@ -19,7 +19,8 @@ PlayerController* FindTarget::UpdateTargetEnemy() {
   const PlayerController* self = characterController.get();
   const FightArena* arena = self ? self->arena.get() : nullptr;
   const CharacterHolder* holder = arena ? arena->fighters() : nullptr;
-  return holder ? CharacterHolder::At(holder->players, 0) : nullptr;
+  if (!holder) return nullptr;
+  return CharacterHolder::At(self->currentTypeObject == type_object::PLAYER ? holder->enemies : holder->players, 0);
 }
 
 PlayerController* FindTarget::UpdateTargetEnemyOneTime() {

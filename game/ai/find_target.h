@@ -23,7 +23,7 @@ class FindTarget : public engine::ComponentOf<FindTarget> {
   /// Wait of the turn-around search.
   float timeSwitchDirectionFindTarget = 0.0f;
 
-  /// The player's fighter (first of the player's side), or null outside a match.
+  /// The opponent (the first fighter of the other side), or null outside a match.
   PlayerController* UpdateTargetEnemy();
   /// The first opponent on a `viewLength` ray along the fighter's facing, or null.
   PlayerController* CastFirstEnemy(float viewLength);

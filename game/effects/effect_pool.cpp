@@ -1,8 +1,11 @@
 #include "game/effects/effect_pool.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
@@ -20,7 +23,18 @@ void Replay(engine::GameObject& object) {
   for (int i = 0; i < object.childCount(); ++i) Replay(*object.GetChild(i));
 }
 
+void WearLook(const engine::GameObject& object, const std::string& look) {
+  std::vector<engine::Animator*> animators;
+  object.GetComponentsInChildren(animators, true);
+  for (engine::Animator* a : animators) a->look = look;
+}
+
 }  // namespace
+
+std::string LookOf(const engine::GameObject& object) {
+  const auto* animator = object.GetComponent<engine::Animator>();
+  return animator ? animator->look : std::string();
+}
 
 void PooledEffect::ReleaseAfter(float seconds) {
   if (seconds > 0.0f)
@@ -60,10 +74,28 @@ engine::GameObject* EffectPool::Summon(engine::World& world, const engine::Templ
     copy->shownAt = requests_;
     return &o;
   }
-  engine::GameObject* o = world.Instantiate(*source->root(), position, rotation);
-  o->AddComponent<PooledEffect>();
+  engine::GameObject* o = Make(world, *source, position, rotation);
   copies_.push_back({source, o, requests_});
   return o;
+}
+
+engine::GameObject* EffectPool::Make(engine::World& world, const engine::Template& source, glm::vec3 position,
+                                     glm::quat rotation) {
+  // The look goes on before the copy wakes: its animators show their first frame on waking.
+  std::unique_ptr<engine::GameObject> copy = source.root()->CloneTree();
+  if (!look_.empty()) WearLook(*copy, look_);
+  copy->transform().SetPosition(position);
+  copy->transform().SetRotation(glm::normalize(rotation));
+  engine::GameObject* o = world.Adopt(std::move(copy));
+  o->AddComponent<PooledEffect>();
+  return o;
+}
+
+void EffectPool::SetLook(const std::string& look) {
+  look_ = look;
+  if (look_.empty()) return;
+  for (const Copy& c : copies_)
+    if (c.object) WearLook(*c.object, look_);
 }
 
 void EffectPool::Reserve(engine::World& world, const engine::TemplateRef& tmpl, int most) {
@@ -75,8 +107,7 @@ void EffectPool::Reserve(engine::World& world, const engine::TemplateRef& tmpl, 
   for (const Copy& c : copies_) have += c.source == source ? 1 : 0;
   copies_.reserve(copies_.size() + static_cast<std::size_t>(std::max(most - have, 0)));
   for (; have < most; ++have) {
-    engine::GameObject* o = world.Instantiate(*source->root(), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    o->AddComponent<PooledEffect>();
+    engine::GameObject* o = Make(world, *source, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     o->SetActive(false);
     copies_.push_back({source, o, 0});
   }

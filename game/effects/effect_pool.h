@@ -3,6 +3,7 @@
 // shown again for the next request, so steady play creates no objects. PooledEffect marks the
 // root of such a copy: removing the copy hides it for its pool instead of destroying it.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -42,6 +43,9 @@ class EffectPool {
   /// Makes the hidden copies of `tmpl` a fight can need at once, `most` of them (which becomes
   /// the template's bound), so no summon makes one later.
   void Reserve(engine::World& world, const engine::TemplateRef& tmpl, int most = kMostCopiesPerTemplate);
+  /// The look every copy's animators wear from now on (the caster's, so a borrowed skill shows
+  /// its caster's colours); copies already made take it at once, later ones when made.
+  void SetLook(const std::string& look);
   /// Copies kept, shown or hidden.
   int size() const { return static_cast<int>(copies_.size()); }
 
@@ -52,10 +56,16 @@ class EffectPool {
     std::uint64_t shownAt;  // the pool's request count when it was last shown
   };
   Copy* Reusable(const engine::Template* source);
+  engine::GameObject* Make(engine::World& world, const engine::Template& source, glm::vec3 position,
+                           glm::quat rotation);
   int MostCopiesOf(const engine::Template* source) const;
   std::vector<Copy> copies_;
   std::vector<std::pair<const engine::Template*, int>> mostCopies_;  // bounds Reserve set
   std::uint64_t requests_ = 0;
+  std::string look_;  // empty: each template keeps its own
 };
+
+/// The look of the object's own animator, or "" without one.
+std::string LookOf(const engine::GameObject& object);
 
 }  // namespace tempest::game

@@ -109,7 +109,8 @@ void PlayerController::Update() {
   const float dt = engine::Time().deltaTime;
   switch (currentState) {
     case State::IDLE:
-      if (currentTypeObject == type_object::PLAYER)
+      // A person's fighter turns to the enemy by itself; one the computer drives turns as its AI says.
+      if (currentTypeObject == type_object::PLAYER && !autoController)
         if (const FightArena* a = arena.get())
           if (const std::optional<bool> right = a->IsEnemyToTheRight()) ChangeDirection(*right ? "right" : "left");
       break;
@@ -123,7 +124,7 @@ void PlayerController::Update() {
     case State::DASHING:
       timeInState += dt;
       MoveStep(dt);
-      if (currentTypeObject == type_object::PLAYER && IsCastTarget(dashAtkLength)) Attack();
+      if (currentTypeObject == type_object::PLAYER && !autoController && IsCastTarget(dashAtkLength)) Attack();
       if (timeInState >= dashTime) ChangeToIdle();
       break;
     case State::DEFEND:

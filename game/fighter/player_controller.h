@@ -102,6 +102,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   bool isDoingCombo = false;
   bool isImmortal = false;
   bool isDefend = false;
+  /// The computer drives this fighter of the player's side: its input and a person's aids are off.
   bool autoController = false;
   std::int32_t maxNumJump = 0;
   float defendValue = 0.0f;

@@ -7,7 +7,11 @@
 
 namespace tempest::game {
 
-void GundrakExplosion::Start() { blasts_.Reserve(*world(), blastPrefab); }
+// The blasts wear the spawner's look, which its caster gave it.
+void GundrakExplosion::Start() {
+  blasts_.SetLook(LookOf(gameObject()));
+  blasts_.Reserve(*world(), blastPrefab);
+}
 
 void GundrakExplosion::OnEnable() { currTime = 0.0f; }
 

@@ -12,6 +12,7 @@ namespace tempest::game {
 
 void JumpBigbangSkill::Start() {
   playerController = GetComponent<PlayerController>();
+  balls_.SetLook(LookOf(gameObject()));
   balls_.Reserve(*world(), finalBall);
 }
 

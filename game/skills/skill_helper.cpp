@@ -28,7 +28,9 @@ void SkillHelper::Awake() {
 
 void SkillHelper::Start() {
   skillControlHelper = GetComponent<SkillControlHelper>();
-  // The copies its skills can have out at once, made with the fighter rather than mid-fight.
+  // The copies its skills can have out at once, made with the fighter rather than mid-fight,
+  // in the caster's colours whoever's skill it borrows.
+  summons_.SetLook(LookOf(gameObject()));
   for (const SkillSummon& s : objects) summons_.Reserve(*world(), s.prefab, s.copies);
   summons_.Reserve(*world(), dustEffect);
   const PlayerController* caster = playerController.get();
@@ -134,6 +136,9 @@ void SkillHelper::OfferDefence(bool always) {
     // The player gets the button when its own fighter could defend now (the caster, in SKILL,
     // never could); the custom-offset skills offer it always.
     const PlayerController* player = fighters ? CharacterHolder::At(fighters->players, 0) : nullptr;
+    // A player's fighter the computer drives defends as the enemy's would.
+    if (FighterAI* ai = player && player->autoController ? player->aiController.get() : nullptr)
+      return ai->DefendSpecialSkill();
     if (arena && (always || (player && player->CanDefend()))) arena->ShowFloatingDefendButton();
     return;
   }

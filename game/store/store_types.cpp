@@ -4,6 +4,7 @@
 #include "game/store/data_save_load_manager.h"
 #include "game/store/data_script.h"
 #include "game/store/player_data.h"
+#include "game/store/price_list_check.h"
 
 namespace tempest::game {
 
@@ -12,6 +13,7 @@ void RegisterStoreTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<CoinController>();
   registry.RegisterComponent<DataScript>();
   registry.RegisterAsset<PlayerData>();
+  RegisterPriceListCheck(registry);
 }
 
 }  // namespace tempest::game

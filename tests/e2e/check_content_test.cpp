@@ -41,6 +41,39 @@ TEST(CheckContent, AShortComboAndASingleSpawnPointFailWithTheirPointers) {
   EXPECT_NE(r.output.find("2 content error(s)"), std::string::npos) << r.output;
 }
 
+// The price list must say what each character's data says, entry for entry and no more.
+TEST(CheckContent, APriceListThatDisagreesWithTheCharacterDataFailsNamingTheCharacter) {
+  struct Case {
+    const char* prices;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"<price>0</price><price>4000</price>",
+       "error: data/characters/character_list.json /listCharacter/1: Zhorel costs 60 in its data, 4000 in "
+       "resources/charpriceinfo.xml; expected <price>0</price><price>60</price>"},
+      {"<price>0</price>", "/listCharacter: resources/charpriceinfo.xml lists 1 prices for 2 characters"},
+      {"<price>0</price><price>60</price>", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prices);
+    engine::content_test::TempContent content;
+    content.Write("data/characters/character_list.json", R"({"type": "CharacterListConfig",
+      "listCharacter": ["data/characters/tarvo.json", "data/characters/zhorel.json"]})");
+    content.Write("data/characters/tarvo.json", R"({"type": "CharacterData", "price": 0, "name": "Tarvo"})");
+    content.Write("data/characters/zhorel.json",
+                  R"({"type": "CharacterData", "price": 60, "priceType": "DIAMON", "name": "Zhorel"})");
+    content.Write("resources/charpriceinfo.xml", std::string("<PriceInfo><characters>") + c.prices +
+                                                     "</characters></PriceInfo>");
+    const e2e::ProgramResult r = e2e::RunProgram({"--check-content", content.root()});
+    if (!c.error) {
+      EXPECT_EQ(r.exitCode, 0) << r.output;
+      continue;
+    }
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
+  }
+}
+
 // A roster whose character, fighter, look and portrait disagree: each mismatch is named.
 TEST(CheckContent, ARosterThatDisagreesFailsAtEachMismatch) {
   engine::content_test::TempContent content;

@@ -1,10 +1,13 @@
 // The shipped skill object templates, released by the player's side at the sandbox's sparring
 // partner: each flies with its own clips, hurts the partner and is gone; two shipped beams of
-// either side lock.
+// either side lock; a fighter's summons wear its look whoever's skill they are.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
@@ -15,6 +18,7 @@
 #include "game/effects/effect_pool.h"
 #include "game/game_content.h"
 #include "game/skills/kelmo_skill_object.h"
+#include "game/skills/skill_helper.h"
 #include "game/skills/skill_object_mareth.h"
 
 namespace tempest::game {
@@ -99,6 +103,34 @@ TEST(SkillTemplates, TwoShippedBeamsOfEitherSideLockAndTheStrongerGrowsOn) {
   EXPECT_TRUE(locked);
   EXPECT_FALSE(loser->activeInHierarchy());
   EXPECT_TRUE(mine->gameObject().activeInHierarchy());
+}
+
+// Semrik borrows Tarvo's thunderfall and casts his own beam and laser: every piece of each shows
+// Semrik's sprites from its first frame, never Tarvo's (not painted in a fight without him).
+TEST(SkillTemplates, AFightersSummonsWearItsLookWhoeverTheirTemplateWasMadeFor) {
+  const std::unique_ptr<engine::EngineHost> sandbox = SandboxReady();
+  engine::World& world = sandbox->world();
+  engine::TemplateRef semrik(engine::AssetCache::Shared().Get<engine::Template>("templates/fighters/semrik.json"));
+  engine::GameObject* caster = engine::InstantiateTemplate(world, semrik, {-3.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(caster, nullptr);
+  sandbox->Tick(false);  // the skill helper reserves its copies on its first frame
+  auto* helper = caster->GetComponent<SkillHelper>();
+  ASSERT_NE(helper, nullptr);
+  for (int slot = 0; slot < 3; ++slot) helper->SumonDumbObject(slot);
+  sandbox->Tick(false);
+  int shown = 0;
+  for (engine::Component* c : world.components()) {
+    auto* animator = dynamic_cast<engine::Animator*>(c);
+    if (!animator || animator->gameObject().GetComponent<PlayerController>() || !animator->gameObject().activeInHierarchy())
+      continue;
+    const std::string& sprite = animator->currentSprite();
+    if (sprite.rfind("fx/", 0) != 0) continue;
+    SCOPED_TRACE(animator->gameObject().name() + " shows " + sprite);
+    EXPECT_EQ(animator->look, "semrik");
+    EXPECT_EQ(sprite.rfind("fx/semrik/", 0), 0u);
+    ++shown;
+  }
+  EXPECT_GE(shown, 5);  // the thunderfall's ball, the beam's three pieces, the laser
 }
 
 }  // namespace
