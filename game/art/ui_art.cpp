@@ -18,6 +18,13 @@ constexpr float kPi = 3.14159265f;
 const Color kInk = Hex("#16101e");
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
+// A rounded card's base: its drop shadow, the ink rim and a body shaded from `top` to `bottom`.
+void CardBase(Canvas& c, vec2 lo, vec2 hi, float round, const Color& top, const Color& bottom) {
+  c.Fill(Shape::RoundRect(lo + vec2(0, 4), hi + vec2(0, 4), round), Paint::Solid(Color(0, 0, 0.05f, 0.4f)));
+  c.Fill(Shape::RoundRect(lo, hi, round), Paint::Solid(kInk));
+  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), round - 3.0f), Paint::Linear({0, lo.y}, top, {0, hi.y}, bottom));
+}
+
 }  // namespace
 
 Canvas& UiArt::Begin(int w, int h) {
@@ -104,9 +111,7 @@ Image UiArt::BarFill(const Color& top, const Color& bottom) {
 Image UiArt::Panel() {
   Canvas& c = Begin(kPanel, kPanel);
   const vec2 lo(6.0f, 6.0f), hi(250.0f, 250.0f);
-  c.Fill(Shape::RoundRect(lo + vec2(0, 4), hi + vec2(0, 4), 30.0f), Paint::Solid(Color(0, 0, 0.05f, 0.4f)));
-  c.Fill(Shape::RoundRect(lo, hi, 30.0f), Paint::Solid(kInk));
-  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), 27.0f), Paint::Linear({0, lo.y}, Hex("#ffe28a"), {0, hi.y}, Hex("#c07a1e")));
+  CardBase(c, lo, hi, 30.0f, Hex("#ffe28a"), Hex("#c07a1e"));
   c.Fill(Shape::RoundRect(lo + vec2(10), hi - vec2(10), 21.0f), Paint::Linear({0, lo.y}, Hex("#2a3672"), {0, hi.y}, Hex("#141a3c")));
   c.Fill(Shape::RoundRect(lo + vec2(14), hi - vec2(14), 18.0f).Hollow(1.5f), Paint::Solid(WithAlpha(Hex("#8aa0ff"), 0.35f)));
   return End();
@@ -155,9 +160,7 @@ Image UiArt::WheelPointer() {
 Image UiArt::DayCard() {
   Canvas& c = Begin(kDayCell, kDayCell);
   const vec2 lo(6.0f, 6.0f), hi(186.0f, 186.0f);
-  c.Fill(Shape::RoundRect(lo + vec2(0, 4), hi + vec2(0, 4), 24.0f), Paint::Solid(Color(0, 0, 0.05f, 0.4f)));
-  c.Fill(Shape::RoundRect(lo, hi, 24.0f), Paint::Solid(kInk));
-  c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), 21.0f), Paint::Linear({0, lo.y}, Hex("#5a70d8"), {0, hi.y}, Hex("#26307a")));
+  CardBase(c, lo, hi, 24.0f, Hex("#5a70d8"), Hex("#26307a"));
   c.Fill(Shape::RoundRect(lo + vec2(8, 6), vec2(hi.x - 8, 56.0f), 16.0f), Paint::Solid(WithAlpha(Hex("#0c1030"), 0.55f)));
   c.Fill(Shape::RoundRect(lo + vec2(3), hi - vec2(3), 21.0f).Hollow(2.0f), Paint::Solid(WithAlpha(Hex("#b8c8ff"), 0.5f)));
   return End();
