@@ -70,6 +70,12 @@ void CharSelectionControler::Awake() {
   }
   UpdateSelectedSection();
   UpdateUIWhenChangeState();
+  const auto unlocked = std::count_if(charSlots.begin(), charSlots.end(), [](const engine::Ref<CharacterSlot>& slot) {
+    const CharacterSlot* cell = slot.get();
+    return cell && cell->IsUnlocked();
+  });
+  engine::Log("Character selection: " + std::to_string(charSlots.size()) + " fighters (" + std::to_string(unlocked) +
+              " unlocked), " + std::to_string(stageSlots.size()) + " stages");
 }
 
 void CharSelectionControler::OnDestroy() {

@@ -9,6 +9,11 @@ program=$1 data=$2
 game=$!
 trap 'kill -TERM $game 2>/dev/null; wait $game' EXIT
 xdotool search --sync --onlyvisible --name "Tempest Duel" >/dev/null || exit 2
+# The window shows before the screen is built (a loaded machine takes seconds): wait for it.
+for _ in $(seq 120); do
+  grep -q "Character selection:" "$data/game.log" && break
+  sleep 0.5
+done
 for _ in $(seq 20); do
   xdotool mousemove 344 461 click 1
   sleep 0.5

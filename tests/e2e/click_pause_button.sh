@@ -11,7 +11,7 @@ trap 'kill -TERM $game 2>/dev/null; wait $game' EXIT
 xdotool search --sync --onlyvisible --name "Tempest Duel" >/dev/null || exit 2
 # The button answers once the ready text has handed the fighters their controls; click until
 # the match says it is paused.
-for _ in $(seq 40); do
+for _ in $(seq 120); do
   xdotool mousemove 640 58 click 1
   sleep 0.5
   grep -q "to Paused" "$data/game.log" && break

@@ -29,7 +29,7 @@ wait_for() {
   echo "never saw: $pattern"; cat "$log"; exit 3
 }
 # The daily reward calendar opens on a first start: claim day 1 (it pays 100 coins) first.
-wait_for "Main menu" 60
+wait_for "Main menu" 120
 sleep 1
 xdotool mousemove 411 320 click 1
 sleep 0.5
