@@ -6,6 +6,7 @@
 #include "game/camera/camera_types.h"
 #include "game/controls/controls_types.h"
 #include "game/data/data_registration.h"
+#include "game/devtools/devtools_types.h"
 #include "game/economy/economy_types.h"
 #include "game/menu/selection_types.h"
 #include "game/effects/effects_types.h"
@@ -36,6 +37,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterServicesTypes(registry);
   RegisterMatchTypes(registry);
   RegisterMenuTypes(registry);
+  RegisterDevtoolsTypes(registry);
   art::RegisterArtContent(registry);
   RegisterRosterCheck(registry);
 }

@@ -16,6 +16,7 @@ void SoundManager::MakeClickSound(bool isUISound) {
 void SoundManager::MakeAttackSound1() { Record("attackSound"); }
 void SoundManager::MakeDashSound() { Record("dashSound"); }
 void SoundManager::MakeAuraSound() { Record("aura"); }
+void SoundManager::HitSound() { Record("hit1"); }
 
 void SoundManager::Record(const char* name) {
   lastSound_ = name;

@@ -29,6 +29,8 @@ class SoundManager : public engine::ComponentOf<SoundManager> {
   void MakeAttackSound1();
   void MakeDashSound();
   void MakeAuraSound();
+  /// The hit the debug tools' O key plays.
+  void HitSound();
 
   /// The name of the last sound asked for ("" before any), and how many were asked for.
   const std::string& lastSound() const { return lastSound_; }

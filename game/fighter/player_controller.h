@@ -145,6 +145,9 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   Callback onDustRaised;
   /// Attack or a skill was pressed while it casts (a locked beam pushes harder on each).
   Callback onCastTapped;
+  /// A skill key (S, D or F) was pressed on some fighter, just before its UseSkill; raised in
+  /// debug builds only, for the skill damage measurement of the debug tools.
+  inline static Callback onAnySkillKey;
 
   // The tutorial's hooks.
   Callback OnAttackSuccess;
@@ -207,6 +210,8 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void DecreaseDashEnergy();
   /// Hit cast of an attack clip: a strong hit when `isStrongAtk` is not 0.
   void CastAttack(std::int32_t isStrongAtk);
+  /// The unit direction CastAttack's ray takes: the facing, tilted by attackAngle.
+  glm::vec2 AttackDirection() const;
   /// Hit cast of a combo's finishing blow.
   void CastLastHit();
   /// Starts the routine that returns to IDLE after an attack clip.
@@ -303,6 +308,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void MoveStep(float dt);
   void ProcessInput();
   void ReadKeyboard(const engine::InputState& input);
+  void UseSkillByKey(std::int32_t index);
   void EnsureValues();
 
   // Melee.
