@@ -12,8 +12,9 @@ void RayDebugger::Start() { playerController = GetComponent<PlayerController>();
 void RayDebugger::Update() {
   const PlayerController* fighter = playerController.get();
   if (!fighter) return;
-  const glm::vec3 at = transform().position();
-  engine::DebugDraw::Ray(kLayer, {at.x, at.y}, fighter->AttackDirection() * rayLength, engine::Color::red());
+  // From where the blows' rays start (the body's middle), not the feet the object stands on:
+  // a ray from the feet would run into the ground and show nothing of the attack.
+  engine::DebugDraw::Ray(kLayer, fighter->RayOrigin(), fighter->AttackDirection() * rayLength, engine::Color::red());
 }
 
 void RayDebugger::VisitFields(engine::FieldVisitor& v) { v.Field("rayLength", rayLength); }

@@ -1,6 +1,6 @@
 #pragma once
-// RayDebugger: a red ray from the fighter's position along its attack direction, drawn each
-// frame as the developer overlay's "Attack ray" world layer (ticked under F1).
+// RayDebugger: a red ray from where the fighter's blows start along its attack direction,
+// drawn each frame as the developer overlay's "Attack ray" world layer (ticked under F1).
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
 

@@ -60,7 +60,7 @@ TEST_F(FighterTools, TheRayFollowsTheAttackDirectionOnEitherSide) {
     Settle();
     const engine::DebugDraw::Segment* s = nullptr;
     for (const engine::DebugDraw::Segment& each : engine::DebugDraw::segmentsThisFrame())
-      if (glm::distance(each.from, glm::vec2(p->transform().position())) < 1e-4f) s = &each;
+      if (glm::distance(each.from, p->RayOrigin()) < 1e-4f) s = &each;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(engine::DebugDraw::layers()[static_cast<std::size_t>(s->layer)], "Attack ray");
     EXPECT_EQ(s->color, engine::Color::red());
