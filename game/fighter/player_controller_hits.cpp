@@ -56,6 +56,7 @@ void PlayerController::React(HitReaction reaction, const Hit& hit) {
     case HitReaction::Blocked:
       PushBackwards(pushBackForce);
       onDustRaised.Invoke();
+      onBlocked.Invoke();
       return;
     case HitReaction::KnockedDown:
     case HitReaction::Thrown:
