@@ -56,7 +56,8 @@ std::optional<MoveFrames> MoveFramesOf(const engine::AnimationClip& clip, float 
 
   const int first = TickReaching(strike->time, speed);
   const int lastActive = std::max(first, TickReaching(poseEnd, speed) - 1);
-  const int last = std::max(lastActive, TickReaching(end, speed));
+  // The return to idle frees the fighter on the tick it fires.
+  const int last = std::max(lastActive, TickReaching(end, speed) - 1);
   return MoveFrames{first - 1, lastActive - first + 1, last - lastActive};
 }
 

@@ -21,7 +21,7 @@ enum class TickKind : unsigned char { Idle, StartUp, Active, Recovery, HitStun, 
 struct MoveFrames {
   int startUp = 0;   // ticks before the first active one
   int active = 0;    // at least 1
-  int recovery = 0;  // ticks after the last active one until the move ends
+  int recovery = 0;  // ticks after the last active one before the move gives the fighter back
   int total() const { return startUp + active + recovery; }
   /// The kind of the move's tick `tick` (0 = the tick it started on); past its end: Recovery.
   TickKind KindAt(int tick) const;

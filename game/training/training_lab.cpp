@@ -47,7 +47,8 @@ constexpr int kMaxBlockStun = 20;
 constexpr float kSlidingSpeed = 0.3f;
 // Canvas units (1920 × 1080). The meter sits between the stick and the buttons, the input
 // column over the stick, the legend under the pause button: none on the touch pad.
-constexpr glm::vec2 kMeterSize{800.0f, 250.0f};
+constexpr glm::vec2 kMeterAt{425.0f, 8.0f};
+constexpr glm::vec2 kMeterSize{790.0f, 184.0f};
 constexpr glm::vec2 kInputSize{300.0f, 470.0f};
 constexpr float kInputRow = 40.0f;
 constexpr engine::Color kButtonColor{0.20f, 0.23f, 0.30f, 1.0f};
@@ -61,13 +62,14 @@ engine::Text* Label(engine::GameObject& parent, std::string name, glm::vec2 anch
   return t;
 }
 
-// A row of coloured squares, each with its name, from `at` (the row's left middle) rightwards.
-void Legend(engine::GameObject& parent, glm::vec2 at, float step, int fontSize,
+// A row of coloured squares, each with its name, from `at` (the row's left middle) rightwards,
+// each entry as wide as its name.
+void Legend(engine::GameObject& parent, glm::vec2 at, int fontSize,
             std::initializer_list<std::pair<engine::Color, std::string_view>> entries) {
   for (const auto& [color, name] : entries) {
-    ui::CreateImage(parent, "Swatch", {0, 0}, {at.x, at.y - 12.0f}, {24.0f, 24.0f}, {}, color);
-    Label(parent, "Name", {0, 0}, {at.x + 30.0f, at.y - 18.0f}, {step - 34.0f, 36.0f}, name, fontSize);
-    at.x += step;
+    ui::CreateImage(parent, "Swatch", {0, 0}, {at.x, at.y - 11.0f}, {22.0f, 22.0f}, {}, color);
+    engine::Text* label = Label(parent, "Name", {0, 0}, {at.x + 28.0f, at.y - 18.0f}, {400.0f, 36.0f}, name, fontSize);
+    at.x += 28.0f + label->preferredSize().x + 16.0f;
   }
 }
 
@@ -308,16 +310,16 @@ void TrainingLab::BuildHud() {
   engine::GameObject& canvas = *ui::CreateCanvas(*world(), "TrainingLab", 5);
   canvas_ = &canvas;
 
-  engine::GameObject& meter = Backing(canvas, "FrameMeter", {0.5f, 0.0f}, {0.0f, 12.0f}, kMeterSize);
+  engine::GameObject& meter = Backing(canvas, "FrameMeter", {0.0f, 0.0f}, kMeterAt, kMeterSize);
   meterPanel_ = &meter;
-  advantageText_ = Label(meter, "Advantage", {0, 0}, {14, 204}, {772, 42}, "", 34);
+  advantageText_ = Label(meter, "Advantage", {0, 0}, {12, 146}, {200, 36}, "", 30);
   advantageText_->bold = true;
-  moveText_ = Label(meter, "Move", {0, 0}, {14, 170}, {772, 34}, "", 26);
-  Label(meter, "You", {0, 0}, {14, 124}, {110, 36}, "YOU", 26, engine::TextAnchor::MiddleLeft, lab_palette::kSky);
-  Label(meter, "Dummy", {0, 0}, {14, 72}, {110, 36}, "DUMMY", 26, engine::TextAnchor::MiddleLeft, lab_palette::kOrange);
-  auto* view = ui::CreatePanel(meter, "Ticks", {0, 0}, {120, 66}, {666, 100})->gameObject().AddComponent<FrameMeterView>();
+  moveText_ = Label(meter, "Move", {0, 0}, {190, 146}, {590, 36}, "", 22);
+  Label(meter, "You", {0, 0}, {12, 82}, {100, 30}, "YOU", 22, engine::TextAnchor::MiddleLeft, lab_palette::kSky);
+  Label(meter, "Dummy", {0, 0}, {12, 46}, {100, 30}, "DUMMY", 22, engine::TextAnchor::MiddleLeft, lab_palette::kOrange);
+  auto* view = ui::CreatePanel(meter, "Ticks", {0, 0}, {110, 44}, {668, 72})->gameObject().AddComponent<FrameMeterView>();
   view->meter = &meter_;
-  Legend(meter, {14, 34}, 130, 22,
+  Legend(meter, {12, 22}, 18,
          {{lab_palette::ForTick(TickKind::StartUp), "START-UP"},
           {lab_palette::ForTick(TickKind::Active), "ACTIVE"},
           {lab_palette::ForTick(TickKind::Recovery), "RECOVERY"},
@@ -333,9 +335,9 @@ void TrainingLab::BuildHud() {
     inputRows_[static_cast<std::size_t>(i)] =
         Label(inputs, "Row", {0, 1}, {16, -92.0f - kInputRow * static_cast<float>(i)}, {268, kInputRow}, "", 28);
 
-  engine::GameObject& legend = Backing(canvas, "BoxLegend", {0.5f, 1.0f}, {0.0f, -168.0f}, {1010.0f, 48.0f});
+  engine::GameObject& legend = Backing(canvas, "BoxLegend", {0.5f, 1.0f}, {0.0f, -168.0f}, {1080.0f, 48.0f});
   legendPanel_ = &legend;
-  Legend(legend, {14, 24}, 165, 22,
+  Legend(legend, {24, 24}, 22,
          {{lab_palette::kPlayerBody, "YOUR BOX"},
           {lab_palette::kDummyBody, "DUMMY BOX"},
           {lab_palette::kProtectedBody, "SHIELDED"},
@@ -361,12 +363,12 @@ engine::Button* TrainingLab::AddPanelButton(engine::GameObject& parent, std::str
 }
 
 void TrainingLab::BuildPanel() {
-  engine::GameObject& panel = Backing(*canvas_, "LabPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {1560.0f, 860.0f});
+  engine::GameObject& panel = Backing(*canvas_, "LabPanel", {0.5f, 0.5f}, {0.0f, -30.0f}, {1560.0f, 800.0f});
   panel_ = &panel;
   panel.GetComponent<engine::Image>()->color = {0.04f, 0.05f, 0.08f, 0.92f};
-  Label(panel, "Title", {0.5f, 1.0f}, {0, -70}, {900, 70}, "TRAINING LAB", 52, engine::TextAnchor::MiddleCenter,
+  Label(panel, "Title", {0.5f, 1.0f}, {0, -36}, {900, 70}, "TRAINING LAB", 52, engine::TextAnchor::MiddleCenter,
         lab_palette::kYellow)->bold = true;
-  focusFrame_ = ui::CreateImage(panel, "Focus", {0.5f, 0.5f}, {0, 0}, {10, 10}, {}, lab_palette::kYellow);
+  focusFrame_ = ui::CreateImage(panel, "Focus", {0.5f, 0.5f}, {0, 0}, {10, 10}, {}, lab_palette::kWhite);
 
   struct Row {
     const char* title;
@@ -385,10 +387,10 @@ void TrainingLab::BuildPanel() {
 
   firstBehaviourButton_ = buttonCount_;
   AddPanelButton(panel, "STAND", {-410, 130}, 200, &TrainingLab::Stand);
-  AddPanelButton(panel, "GUARD ON ATTACK", {-160, 130}, 280, &TrainingLab::GuardOnAttack);
-  AddPanelButton(panel, "DEFEND ALL", {110, 130}, 240, &TrainingLab::DefendAll);
-  AddPanelButton(panel, "JUMP", {330, 130}, 180, &TrainingLab::JumpAll);
-  AddPanelButton(panel, "RANDOM DEFEND", {570, 130}, 280, &TrainingLab::RandomDefend);
+  AddPanelButton(panel, "GUARD ON ATTACK", {-150, 130}, 300, &TrainingLab::GuardOnAttack);
+  AddPanelButton(panel, "DEFEND ALL", {125, 130}, 230, &TrainingLab::DefendAll);
+  AddPanelButton(panel, "JUMP", {335, 130}, 170, &TrainingLab::JumpAll);
+  AddPanelButton(panel, "RANDOM DEFEND", {575, 130}, 290, &TrainingLab::RandomDefend);
   AddPanelButton(panel, "RECORD 10 s", {-360, 10}, 260, &TrainingLab::Record);
   AddPanelButton(panel, "PLAY BACK", {-80, 10}, 260, &TrainingLab::Playback);
   Label(panel, "RecordHelp", {0.5f, 0.5f}, {420, 10}, {560, 70},
@@ -513,7 +515,7 @@ void TrainingLab::Refresh() {
       const auto* at = focused->gameObject().GetComponent<engine::RectTransform>();
       auto* rect = frame->gameObject().GetComponent<engine::RectTransform>();
       rect->anchoredPosition = at->anchoredPosition;
-      rect->sizeDelta = at->sizeDelta + glm::vec2(16.0f);
+      rect->sizeDelta = at->sizeDelta + glm::vec2(20.0f);
     }
 }
 

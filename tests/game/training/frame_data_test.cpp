@@ -10,7 +10,7 @@ namespace tempest::game {
 namespace {
 
 // At 60 ticks a second: the blow comes out on the tick the playhead reaches its event, stays
-// active until the next pose shows, and the move ends on the tick of its return to idle.
+// active until the next pose shows, and the fighter is free on the tick of its return to idle.
 // Attack1: blow at 0.05 s (tick 3), next pose at 0.14 s (tick 9), back at 0.24 s (tick 15).
 TEST(FrameData, TarvosComboAndSkillsFollowTheirClipsEvents) {
   auto controller = engine::AnimationLibrary::Shared().LoadController("tarvo/tarvo.controller.json");
@@ -21,12 +21,12 @@ TEST(FrameData, TarvosComboAndSkillsFollowTheirClipsEvents) {
     const char* state;
     MoveFrames frames;
   } cases[] = {
-      {"Attack1", {2, 6, 7}},    // 0.05 / 0.14 / 0.24 s
-      {"Attack2", {2, 6, 7}},    // 0.05 / 0.14 / 0.25 s
-      {"Attack3", {4, 7, 12}},   // 0.08 / 0.20 / 0.38 s
-      {"Skill1", {8, 13, 13}},   // storm bolt: 0.14 / 0.36 / 0.56 s
-      {"Skill2", {11, 18, 16}},  // piercing gale: 0.20 / 0.50 / 0.75 s
-      {"Skill3", {29, 27, 28}},  // thunderfall: 0.50 / 0.95 / 1.40 s
+      {"Attack1", {2, 6, 6}},    // 0.05 / 0.14 / 0.24 s
+      {"Attack2", {2, 6, 6}},    // 0.05 / 0.14 / 0.25 s
+      {"Attack3", {4, 7, 11}},   // 0.08 / 0.20 / 0.38 s
+      {"Skill1", {8, 13, 12}},   // storm bolt: 0.14 / 0.36 / 0.56 s
+      {"Skill2", {11, 18, 15}},  // piercing gale: 0.20 / 0.50 / 0.75 s
+      {"Skill3", {29, 27, 27}},  // thunderfall: 0.50 / 0.95 / 1.40 s
   };
   for (const auto& c : cases) {
     const MoveFrames* f = moves.Of(c.state);
@@ -59,8 +59,8 @@ TEST(FrameData, BlowAtTheStartAStateSpeedAndAClipWithoutReturn) {
   // A blow at 0 still comes out on the move's first tick; without a return event the move
   // lasts to the clip's end; a state played twice as fast takes about half the ticks.
   const engine::AnimationClip clip = Clip(0.5f, {0.0f, 0.1f}, {{0.0f, "CastAttack"}});
-  EXPECT_EQ(MoveFramesOf(clip), (MoveFrames{0, 5, 25}));
-  EXPECT_EQ(MoveFramesOf(clip, 2.0f), (MoveFrames{0, 2, 13}));
+  EXPECT_EQ(MoveFramesOf(clip), (MoveFrames{0, 5, 24}));
+  EXPECT_EQ(MoveFramesOf(clip, 2.0f), (MoveFrames{0, 2, 12}));
   EXPECT_FALSE(MoveFramesOf(clip, 0.0f));
   EXPECT_FALSE(MoveFramesOf(Clip(0.5f, {0.0f}, {{0.1f, "ChangeToNonShock"}})));
 }
