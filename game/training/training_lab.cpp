@@ -18,6 +18,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/controls/input_controller.h"
 #include "game/fighter/character_holder.h"
+#include "game/fighter/fighter_ai.h"
 #include "game/fighter/player_controller.h"
 #include "game/match/character_manager.h"
 #include "game/match/game_controller.h"
@@ -41,6 +42,7 @@ constexpr struct {
                    {Key::C, kLabCharge},    {Key::Q, kLabDash},       {Key::T, kLabTeleport},
                    {Key::S, kLabSkill1},    {Key::D, kLabSkill2},     {Key::F, kLabSkill3}};
 constexpr float kStickDeadZone = 0.12f;
+constexpr std::size_t kLongestLine = 128;
 constexpr float kTicksPerSecond = 60.0f;
 // The ticks a blocked fighter is shown in block-stun at most, while its push-back slides it.
 constexpr int kMaxBlockStun = 20;
@@ -71,6 +73,16 @@ void Legend(engine::GameObject& parent, glm::vec2 at, int fontSize,
     engine::Text* label = Label(parent, "Name", {0, 0}, {at.x + 28.0f, at.y - 18.0f}, {400.0f, 36.0f}, name, fontSize);
     at.x += 28.0f + label->preferredSize().x + 16.0f;
   }
+}
+
+// A label whose text changes as the fight runs: its storage is sized for the longest line once,
+// so a longer text later never allocates in the middle of the fight.
+engine::Text* LiveLabel(engine::GameObject& parent, std::string name, glm::vec2 at, glm::vec2 size, int fontSize,
+                        engine::TextAnchor align = engine::TextAnchor::MiddleLeft,
+                        engine::Color color = lab_palette::kWhite) {
+  engine::Text* t = Label(parent, std::move(name), {0, 0}, at, size, std::string(kLongestLine, ' '), fontSize, align, color);
+  t->SetText("");
+  return t;
 }
 
 engine::GameObject& Backing(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
@@ -138,8 +150,18 @@ bool TrainingLab::BindFighters() {
   }
   dummy_ = world()->GetSystem<TrainingDummy>();
   if (!dummy_) dummy_ = &world()->AddSystem<TrainingDummy>(*shared);
-  dummy_->Seat(*enemy, *player);
+  // An enemy its AI fights with is left to it until the player picks a behaviour.
+  const FighterAI* ai = enemy->aiController.get();
+  if (!ai || !ai->enabled()) SeatDummy();
   return true;
+}
+
+void TrainingLab::SeatDummy() {
+  PlayerController* enemy = sides_[1].fighter.get();
+  PlayerController* player = sides_[0].fighter.get();
+  if (!enemy || !player || dummy_->dummy() == enemy) return;
+  if (FighterAI* ai = enemy->aiController.get()) ai->SetEnabled(false);
+  dummy_->Seat(*enemy, *player);
 }
 
 // --- Each frame -----------------------------------------------------------------------------
@@ -247,6 +269,7 @@ void TrainingLab::SetInputsShown(bool shown) {
 void TrainingLab::ChooseBehaviour(DummyBehaviour behaviour) {
   if (!BindFighters()) return;
   if (takingOver_) EndTakeover();
+  SeatDummy();
   dummy_->SetBehaviour(behaviour);
   if (dummy_->behaviour() == DummyBehaviour::Record) {
     // The player's controls drive the dummy; the player's own fighter stands.
@@ -312,9 +335,9 @@ void TrainingLab::BuildHud() {
 
   engine::GameObject& meter = Backing(canvas, "FrameMeter", {0.0f, 0.0f}, kMeterAt, kMeterSize);
   meterPanel_ = &meter;
-  advantageText_ = Label(meter, "Advantage", {0, 0}, {12, 146}, {200, 36}, "", 30);
+  advantageText_ = LiveLabel(meter, "Advantage", {12, 146}, {200, 36}, 30);
   advantageText_->bold = true;
-  moveText_ = Label(meter, "Move", {0, 0}, {190, 146}, {590, 36}, "", 22);
+  moveText_ = LiveLabel(meter, "Move", {190, 146}, {590, 36}, 22);
   Label(meter, "You", {0, 0}, {12, 82}, {100, 30}, "YOU", 22, engine::TextAnchor::MiddleLeft, lab_palette::kSky);
   Label(meter, "Dummy", {0, 0}, {12, 46}, {100, 30}, "DUMMY", 22, engine::TextAnchor::MiddleLeft, lab_palette::kOrange);
   auto* view = ui::CreatePanel(meter, "Ticks", {0, 0}, {110, 44}, {668, 72})->gameObject().AddComponent<FrameMeterView>();
@@ -333,7 +356,7 @@ void TrainingLab::BuildHud() {
         lab_palette::kSky);
   for (int i = 0; i < InputLog::kEntries; ++i)
     inputRows_[static_cast<std::size_t>(i)] =
-        Label(inputs, "Row", {0, 1}, {16, -92.0f - kInputRow * static_cast<float>(i)}, {268, kInputRow}, "", 28);
+        LiveLabel(inputs, "Row", {16, kInputSize.y - 132.0f - kInputRow * static_cast<float>(i)}, {268, kInputRow}, 28);
 
   engine::GameObject& legend = Backing(canvas, "BoxLegend", {0.5f, 1.0f}, {0.0f, -168.0f}, {1080.0f, 48.0f});
   legendPanel_ = &legend;
@@ -347,7 +370,7 @@ void TrainingLab::BuildHud() {
 
   engine::GameObject& badge = Backing(canvas, "Recording", {0.5f, 1.0f}, {0.0f, -226.0f}, {700.0f, 52.0f});
   recordBadge_ = &badge;
-  recordText_ = Label(badge, "Text", {0, 0}, {0, 0}, {700, 52}, "", 28, engine::TextAnchor::MiddleCenter, lab_palette::kYellow);
+  recordText_ = LiveLabel(badge, "Text", {0, 0}, {700, 52}, 28, engine::TextAnchor::MiddleCenter, lab_palette::kYellow);
   recordText_->gameObject().GetComponent<engine::RectTransform>()->Stretch();
 }
 
@@ -456,6 +479,24 @@ void TrainingLab::ShowExchange() {
   advantageText_->color = exchange->advantage >= 0 ? lab_palette::kSky : lab_palette::kOrange;
 }
 
+void TrainingLab::ShowInputs() {
+  // Only the newest entry's hold grows from tick to tick; the rest move down on a change.
+  const InputLog::Entry* newest = inputs_.At(0);
+  const int newestTicks = newest ? newest->ticks : 0;
+  if (inputs_.changes() == shownChanges_ && newestTicks == shownNewestTicks_) return;
+  const int rows = inputs_.changes() == shownChanges_ ? 1 : InputLog::kEntries;
+  shownChanges_ = inputs_.changes();
+  shownNewestTicks_ = newestTicks;
+  for (int i = 0; i < rows; ++i) {
+    char line[48] = "";
+    if (const InputLog::Entry* e = inputs_.At(i)) InputLog::Describe(*e, line, sizeof line);
+    if (engine::Text* row = inputRows_[static_cast<std::size_t>(i)].get()) {
+      row->SetText(line);
+      row->color = i == 0 ? lab_palette::kYellow : lab_palette::kWhite;
+    }
+  }
+}
+
 void TrainingLab::Refresh() {
   if (!open_) return;
   const bool running = !(arena_ && arena_->state() == GameState::Paused);
@@ -486,15 +527,7 @@ void TrainingLab::Refresh() {
   }
   ShowExchange();
 
-  if (inputsShown_)
-    for (int i = 0; i < InputLog::kEntries; ++i) {
-      char line[48] = "";
-      if (const InputLog::Entry* e = inputs_.At(i)) InputLog::Describe(*e, line, sizeof line);
-      if (engine::Text* row = inputRows_[static_cast<std::size_t>(i)].get()) {
-        row->SetText(line);
-        row->color = i == 0 ? lab_palette::kYellow : lab_palette::kWhite;
-      }
-    }
+  if (inputsShown_) ShowInputs();
 
   if (!panel_ || !panel_->activeSelf()) return;
   buttons_[boxesButton_].selected = boxes_;

@@ -53,7 +53,8 @@ class TrainingLab : public engine::ComponentOf<TrainingLab> {
   void ChooseBehaviour(DummyBehaviour behaviour);
   /// Moves both fighters (centre, a corner, or each to the other's place), facing each other.
   void ResetPositions(LabPosition position);
-  /// The dummy's driver, once the fighters stand (null before).
+  /// The dummy's driver, once the fighters stand (null before); it drives the enemy from the
+  /// first behaviour chosen, or at once when the enemy has no AI switched on (training).
   TrainingDummy* dummy() const { return dummy_; }
   const FrameMeter& meter() const { return meter_; }
   const InputLog& inputs() const { return inputs_; }
@@ -77,6 +78,8 @@ class TrainingLab : public engine::ComponentOf<TrainingLab> {
   };
 
   bool BindFighters();
+  /// The dummy's driver takes the enemy's fighter over (its AI switched off).
+  void SeatDummy();
   void BuildHud();
   void BuildPanel();
   engine::Button* AddPanelButton(engine::GameObject& parent, std::string_view label, glm::vec2 at, float width,
@@ -85,6 +88,7 @@ class TrainingLab : public engine::ComponentOf<TrainingLab> {
   void HidePanel();
   void StepPanelKeys();
   void Refresh();
+  void ShowInputs();
   /// The fight's keys the player holds now (keyboard, gamepad, touch buttons and stick), as
   /// LabButton bits, and the stick's direction.
   std::uint16_t HeldButtons(int& direction) const;
@@ -124,6 +128,7 @@ class TrainingLab : public engine::ComponentOf<TrainingLab> {
   std::uint16_t mirrored_ = 0;
   int mirroredDirection_ = 0;
   std::int64_t shownChanges_ = -1;
+  int shownNewestTicks_ = -1;
   std::int64_t shownExchangeTick_ = -1;
   int lastState_[2] = {-1, -1};
 
