@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "game/ai/ai.h"
 #include "game/ai/ai_info.h"
+#include "game/fighter/layer_collision_controller.h"
 #include "game/skills/skill_object_mareth.h"
 #include "game/training/lab_palette.h"
 
@@ -34,9 +35,10 @@ void DrawRay(engine::DrawList& list, glm::vec2 origin, glm::vec2 direction, floa
   list.AddLine(end - across, end + across, color, kLine * 1.6f);
 }
 
+// Off its side's own layer (casting, teleporting, lying down): blows pass it by.
 bool Shielded(const PlayerController& fighter) {
   const std::string& layer = engine::LayerMask::LayerToName(fighter.gameObject().layer());
-  return layer == "PlayerUsingSkill" || layer == "Teleport";
+  return layer == LayerCollisionController::invisibleLayerName || layer == LayerCollisionController::teleportName;
 }
 
 }  // namespace
@@ -59,18 +61,19 @@ void LabBoxes::DrawColliders(engine::DrawList& list, const engine::GameObject& o
     if (const engine::GameObject* child = object.GetChild(i); child->activeInHierarchy()) DrawColliders(list, *child, color);
 }
 
-void LabBoxes::DrawFighter(engine::DrawList& list, const PlayerController& fighter, engine::Color side) {
+void LabBoxes::DrawFighter(engine::DrawList& list, const PlayerController& fighter, engine::Color side, bool dummy) {
   DrawColliders(list, fighter.gameObject(), Shielded(fighter) ? lab_palette::kProtectedBody : side);
+  // The dummy's AI shows where it would look even while it stands switched off.
   const AI* ai = fighter.GetComponent<AI>();
-  if (ai && ai->enabled()) {
+  if (ai && (dummy || ai->enabled())) {
     const glm::vec2 facing(fighter.GetIntDirection() == 1 ? 1.0f : -1.0f, 0.0f);
     DrawRay(list, fighter.RayOrigin(), facing, ai->Info().atkViewLength, lab_palette::kViewRay);
   }
 }
 
 void LabBoxes::Draw(engine::DrawList& list, const PlayerController* player, const PlayerController* dummy) const {
-  if (player) DrawFighter(list, *player, lab_palette::kPlayerBody);
-  if (dummy) DrawFighter(list, *dummy, lab_palette::kDummyBody);
+  if (player) DrawFighter(list, *player, lab_palette::kPlayerBody, false);
+  if (dummy) DrawFighter(list, *dummy, lab_palette::kDummyBody, true);
   for (const SkillObjectMareth* skill : SkillObjectMareth::Enabled())
     if (skill) DrawColliders(list, skill->gameObject(), lab_palette::kSkillTrigger);
   for (const Blow& b : blows_)

@@ -1,7 +1,8 @@
 #pragma once
 // LabBoxes: the lab's world layer: each fighter's colliders in its side's colour (white while
-// a skill or teleport layer shields it), the rays of the blows just cast with their reach,
-// every live skill object's triggers, and the view ray of a fighter's AI, drawn in world units.
+// off its side's own layer: casting, teleporting, lying down), the rays of the blows just cast with their reach,
+// every live skill object's triggers, and the view ray of the dummy's AI (and of any AI that
+// drives a fighter), drawn in world units.
 #include <array>
 
 #include "engine/core/ref.h"
@@ -33,7 +34,7 @@ class LabBoxes {
     int ticksLeft = 0;
   };
   static void DrawColliders(engine::DrawList& list, const engine::GameObject& object, engine::Color color);
-  static void DrawFighter(engine::DrawList& list, const PlayerController& fighter, engine::Color side);
+  static void DrawFighter(engine::DrawList& list, const PlayerController& fighter, engine::Color side, bool dummy);
 
   std::array<Blow, 8> blows_{};
   std::size_t nextBlow_ = 0;

@@ -25,6 +25,7 @@ void TrainingDummy::Seat(PlayerController& dummy, PlayerController& opponent) {
   Unseat();
   dummy_ = &dummy;
   opponent_ = &opponent;
+  coin_.Seed(kCoinSeed);  // each fight's random guard starts alike, so its replays agree
   formerControls_ = dummy.controls.get();
   controls_ = dummy.gameObject().AddComponent<Controls>(&state_);
   dummy.controls = controls_.get();

@@ -4,6 +4,7 @@
 // guard at random) presses its keys, or a recording plays back. A recording keeps up to 10 s
 // of the inputs the player gave the dummy while taking it over, as replay events (tick and
 // input event), and plays them back looped from the tick they were recorded on.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace tempest::game {
 class PlayerController;
 
 enum class DummyBehaviour : std::uint8_t { Stand, GuardOnAttack, DefendAll, Jump, RandomDefend, Record, Playback };
+inline constexpr std::size_t kDummyBehaviourCount = 7;
 
 class TrainingDummy : public engine::FrameSystem {
  public:
@@ -83,7 +85,8 @@ class TrainingDummy : public engine::FrameSystem {
   std::size_t next_ = 0;  // the playback's next event
   bool guarding_ = false;
   bool wasAttacked_ = false;
-  engine::Random coin_{7};
+  static constexpr std::uint64_t kCoinSeed = 7;
+  engine::Random coin_{kCoinSeed};
 };
 
 }  // namespace tempest::game

@@ -533,7 +533,7 @@ void TrainingLab::Refresh() {
   buttons_[boxesButton_].selected = boxes_;
   buttons_[meterButton_].selected = meterShown_;
   buttons_[inputsButton_].selected = inputsShown_;
-  for (std::size_t i = 0; i < 7; ++i)
+  for (std::size_t i = 0; i < kDummyBehaviourCount; ++i)
     buttons_[firstBehaviourButton_ + i].selected = static_cast<std::size_t>(behaviour) == i;
   for (std::size_t i = 0; i < buttonCount_; ++i) {
     PanelButton& b = buttons_[i];

@@ -8,7 +8,6 @@
 // legend show, in the space the touch pad leaves free.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "engine/content/field_visitor.h"
