@@ -73,6 +73,13 @@ void TrainingDummy::ReleaseAll() {
   for (int k = 1; k < engine::kKeyCount; ++k) Press(static_cast<Key>(k), false);
 }
 
+void TrainingDummy::Guard(bool on) {
+  const PlayerController* d = dummy_.get();
+  // A guard the fight dropped (a blow, a push) is raised again, as a player presses again.
+  const bool dropped = on && state_.GetKey(Key::G) && d && d->currentState != State::DEFEND && d->CanDefend();
+  Press(Key::G, on && !dropped);
+}
+
 bool TrainingDummy::OpponentAttacking() const {
   const PlayerController* o = opponent_.get();
   return o && (o->currentState == State::ATTACKING || o->currentState == State::SKILL ||
@@ -82,11 +89,11 @@ bool TrainingDummy::OpponentAttacking() const {
 void TrainingDummy::Behave() {
   const bool attacked = OpponentAttacking();
   switch (behaviour_) {
-    case DummyBehaviour::GuardOnAttack: Press(Key::G, attacked); break;
-    case DummyBehaviour::DefendAll: Press(Key::G, true); break;
+    case DummyBehaviour::GuardOnAttack: Guard(attacked); break;
+    case DummyBehaviour::DefendAll: Guard(true); break;
     case DummyBehaviour::RandomDefend:
       if (attacked && !wasAttacked_) guarding_ = coin_.Value() < 0.5f;
-      Press(Key::G, attacked && guarding_);
+      Guard(attacked && guarding_);
       break;
     case DummyBehaviour::Jump: Press(Key::Space, tick_ % kJumpInterval == 0); break;
     case DummyBehaviour::Playback:

@@ -71,6 +71,7 @@ class TrainingDummy : public engine::FrameSystem {
  private:
   void Press(engine::Key key, bool down);
   void ReleaseAll();
+  void Guard(bool on);
   bool OpponentAttacking() const;
   void Behave();
 

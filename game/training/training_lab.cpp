@@ -47,6 +47,7 @@ constexpr float kTicksPerSecond = 60.0f;
 // The ticks a blocked fighter is shown in block-stun at most, while its push-back slides it.
 constexpr int kMaxBlockStun = 20;
 constexpr float kSlidingSpeed = 0.3f;
+constexpr int kPushStartTicks = 2;
 // Canvas units (1920 × 1080). The meter sits between the stick and the buttons, the input
 // column over the stick, the legend under the pause button: none on the touch pad.
 constexpr glm::vec2 kMeterAt{425.0f, 8.0f};
@@ -239,7 +240,9 @@ void TrainingLab::LateUpdate() {
       const PlayerController* f = s.fighter.get();
       const engine::Rigidbody2D* body = f ? f->rig2d.get() : nullptr;
       const bool sliding = body && std::abs(body->velocity().x) > kSlidingSpeed && f->currentState == State::DEFEND;
-      s.blockStun = sliding ? s.blockStun - 1 : 0;
+      // The push-back takes a physics step to start moving it.
+      const bool pushed = s.blockStun > kMaxBlockStun - kPushStartTicks;
+      s.blockStun = sliding || pushed ? s.blockStun - 1 : 0;
     }
     boxes3d_.Step();
   }
