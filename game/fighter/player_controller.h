@@ -147,7 +147,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   Callback onCastTapped;
   /// It cast the ray of a blow (lastBlowRay says where), whether or not it struck.
   Callback onBlowCast;
-  /// It defended a hit.
+  /// It took a hit with its guard up (pushed back, or only the lessened damage).
   Callback onBlocked;
 
   // The tutorial's hooks.

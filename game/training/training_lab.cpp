@@ -338,9 +338,9 @@ void TrainingLab::BuildHud() {
 
   engine::GameObject& meter = Backing(canvas, "FrameMeter", {0.0f, 0.0f}, kMeterAt, kMeterSize);
   meterPanel_ = &meter;
-  advantageText_ = LiveLabel(meter, "Advantage", {12, 146}, {200, 36}, 30);
+  advantageText_ = LiveLabel(meter, "Advantage", {12, 146}, {236, 36}, 28);
   advantageText_->bold = true;
-  moveText_ = LiveLabel(meter, "Move", {190, 146}, {590, 36}, 22);
+  moveText_ = LiveLabel(meter, "Move", {250, 146}, {530, 36}, 20);
   Label(meter, "You", {0, 0}, {12, 82}, {100, 30}, "YOU", 22, engine::TextAnchor::MiddleLeft, lab_palette::kSky);
   Label(meter, "Dummy", {0, 0}, {12, 46}, {100, 30}, "DUMMY", 22, engine::TextAnchor::MiddleLeft, lab_palette::kOrange);
   auto* view = ui::CreatePanel(meter, "Ticks", {0, 0}, {110, 44}, {668, 72})->gameObject().AddComponent<FrameMeterView>();
