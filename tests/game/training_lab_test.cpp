@@ -1,6 +1,6 @@
-// The training lab in the shipped fight: the frame meter shows a blow's start-up, active and
-// recovery ticks as its clip gives them, and a dummy's recorded inputs play back to the world
-// the recording left.
+// The training lab in the shipped fight: it opens in training only, the frame meter shows a
+// blow's start-up, active and recovery ticks as its clip gives them, the positions move both
+// fighters, and a dummy's recorded inputs play back to the world the recording left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,9 +25,9 @@ namespace {
 // A training fight of two Tarvos in a host of its own, so two runs start from the same world.
 class TrainingFight {
  public:
-  TrainingFight() : host_(Options()) {
+  explicit TrainingFight(GameMode mode = GameMode::TRAINING) : host_(Options()) {
     FightOptions fight;
-    fight.mode = GameMode::TRAINING;
+    fight.mode = mode;
     std::string error;
     opened_ = OpenFight(fight, host_, error);
     EXPECT_TRUE(opened_) << error;
@@ -79,6 +79,42 @@ TEST(TrainingLab, OpensInTrainingAndMetersTarvosFirstBlowAsItsClipSays) {
   ASSERT_TRUE(lab->meter().lastExchange());
   EXPECT_EQ(lab->meter().lastExchange()->outcome, FrameMeter::Outcome::Whiff);
   EXPECT_EQ(lab->meter().lastExchange()->advantage, -14);
+}
+
+TEST(TrainingLab, StaysClosedOutsideTraining) {
+  TrainingFight fight(GameMode::SOLO);
+  TrainingLab* lab = fight.lab();
+  ASSERT_NE(lab, nullptr);
+  EXPECT_FALSE(lab->isOpen());
+  EXPECT_FALSE(lab->enabled());
+  EXPECT_EQ(lab->dummy(), nullptr);
+}
+
+TEST(TrainingLab, EachPositionIsOneCallAndTheFightersFaceEachOther) {
+  TrainingFight fight;
+  TrainingLab* lab = fight.lab();
+  PlayerController* you = fight.fighter(true);
+  PlayerController* dummy = fight.fighter(false);
+  ASSERT_TRUE(lab && you && dummy);
+  auto x = [](const PlayerController* f) { return f->transform().position().x; };
+  const struct {
+    LabPosition position;
+    bool dummyOnTheRight;
+  } cases[] = {{LabPosition::LeftCorner, false}, {LabPosition::SwapSides, true}, {LabPosition::RightCorner, true},
+               {LabPosition::Centre, true}};
+  for (const auto& c : cases) {
+    const float youBefore = x(you), dummyBefore = x(dummy);
+    lab->ResetPositions(c.position);
+    fight.Ticks(2);
+    EXPECT_EQ(x(dummy) > x(you), c.dummyOnTheRight) << static_cast<int>(c.position);
+    EXPECT_EQ(you->GetIntDirection(), x(dummy) > x(you) ? 1 : -1) << static_cast<int>(c.position);
+    EXPECT_EQ(dummy->GetIntDirection(), -you->GetIntDirection()) << static_cast<int>(c.position);
+    if (c.position == LabPosition::SwapSides) {
+      EXPECT_NEAR(x(you), dummyBefore, 0.05f);
+      EXPECT_NEAR(x(dummy), youBefore, 0.05f);
+    }
+  }
+  EXPECT_EQ(lab->meter().ticks(), 2);  // each reset starts the meter afresh
 }
 
 TEST(TrainingLab, ARecordedDummyPlaysBackToTheRecordingsWorld) {
