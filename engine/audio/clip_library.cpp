@@ -2,12 +2,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <system_error>
 
 #include "engine/audio/sound_synth.h"
 #include "engine/core/log.h"
 
 namespace tempest::engine {
+namespace {
+
+long long MillisecondsSince(std::chrono::steady_clock::time_point begin) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// What a silent backend plays: the clip's name, shape and length, without a single sample.
+AudioClip Outline(const SoundParams& params, std::string name) {
+  AudioClip clip;
+  clip.name = std::move(name);
+  clip.channels = params.stereo ? 2 : 1;
+  clip.lengthFrames = std::max(1, static_cast<int>(std::lround(SoundLength(params) * AudioClip::kSampleRate)));
+  return clip;
+}
+
+}  // namespace
 
 int ClipLibrary::LoadDirectory(const std::filesystem::path& dir) {
   const auto begin = std::chrono::steady_clock::now();
@@ -30,10 +47,8 @@ int ClipLibrary::LoadDirectory(const std::filesystem::path& dir) {
     }
     if (Add(file.stem().string(), params)) ++added;
   }
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now() - begin).count();
-  Log("audio: " + std::to_string(added) + " sounds from " + dir.string() + " in " +
-      std::to_string(ms) + " ms");
+  Log("audio: " + std::to_string(added) + " sound recipes from " + dir.string() + " in " +
+      std::to_string(MillisecondsSince(begin)) + " ms");
   return added;
 }
 
@@ -43,14 +58,17 @@ bool ClipLibrary::Add(const std::string& name, const SoundParams& params) {
     Log("audio: a sound named \"" + name + "\" is already loaded; the new one is ignored");
     return false;
   }
-  it->second.pending = std::make_unique<SoundParams>(params);
-  if (!params.lazy) Make(name, it->second);
+  it->second.params = params;
+  it->second.lazy = params.lazy;
   return true;
 }
 
 void ClipLibrary::Make(const std::string& name, Entry& entry) {
-  entry.clip = std::make_unique<AudioClip>(Synthesize(*entry.pending, name));
-  entry.pending.reset();
+  std::call_once(entry.made, [&] {
+    entry.clip = std::make_unique<AudioClip>(samplesWanted_ ? Synthesize(entry.params, name) : Outline(entry.params, name));
+    entry.params = {};  // the recipe is done with; its voices and tracks go
+    entry.ready.store(true, std::memory_order_release);
+  });
 }
 
 const AudioClip* ClipLibrary::Find(std::string_view name) {
@@ -59,8 +77,14 @@ const AudioClip* ClipLibrary::Find(std::string_view name) {
     Log("audio: no sound named \"" + std::string(name) + "\"");
     return nullptr;
   }
-  if (!it->second.clip) Make(it->first, it->second);
+  Make(it->first, it->second);
   return it->second.clip.get();
+}
+
+bool ClipLibrary::IsReady(std::string_view name) const {
+  auto it = entries_.find(name);
+  if (it == entries_.end()) return true;  // Find answers at once: there is none
+  return it->second.ready.load(std::memory_order_acquire) || !working_.load(std::memory_order_acquire);
 }
 
 bool ClipLibrary::Contains(std::string_view name) const { return entries_.find(name) != entries_.end(); }
@@ -73,8 +97,30 @@ std::vector<std::string> ClipLibrary::Names() const {
 }
 
 void ClipLibrary::MakeAll() {
-  for (auto& [name, entry] : entries_)
-    if (!entry.clip) Make(name, entry);
+  for (auto& [name, entry] : entries_) Make(name, entry);
+}
+
+void ClipLibrary::MakeWaiting(const std::stop_token& stop) {
+  const auto begin = std::chrono::steady_clock::now();
+  for (bool music : {false, true})
+    for (auto& [name, entry] : entries_) {
+      if (stop.stop_requested()) return working_.store(false, std::memory_order_release);
+      if (entry.ready.load(std::memory_order_acquire) || entry.lazy != music) continue;
+      Make(name, entry);
+    }
+  Log("audio: all " + std::to_string(entries_.size()) + " sounds ready, made in the background in " +
+      std::to_string(MillisecondsSince(begin)) + " ms");
+  working_.store(false, std::memory_order_release);
+}
+
+void ClipLibrary::MakeInBackground() {
+  if (working_.load()) return;
+  working_.store(true);
+  worker_ = std::jthread([this](std::stop_token stop) { MakeWaiting(stop); });
+}
+
+void ClipLibrary::WaitForBackground() {
+  if (worker_.joinable()) worker_.join();
 }
 
 }  // namespace tempest::engine

@@ -31,7 +31,7 @@ const char* const kGameClips[] = {
     "mareth_fireBurnSound", "mareth_bombSound", "mareth_smokeSound", "mareth_baocatSound",
     "mareth_velkoSound", "mareth_dastroKelmo", "mareth_meloSound", "mareth_pirrenCenterSound",
     "mareth_fireSound", "mareth_satSound", "mareth_laserSound",
-    "bgm", "bgm_temple", "bgm_city", "bgm_volcano", "typing", "spinWheel", "chargeLoop",
+    "bgm", "bgm_menu", "bgm_temple", "bgm_city", "bgm_volcano", "typing", "spinWheel", "chargeLoop",
 };
 
 class ClipLibraryTest : public ::testing::Test {
