@@ -25,7 +25,8 @@ void BM_LoadSoundRecipes(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSoundRecipes)->Unit(benchmark::kMillisecond);
 
-// Every clip, the music included, read and synthesised on the worker as a windowed start does.
+// Every short clip read and synthesised on the worker, as a windowed start does (the music is
+// made when its scene asks for it).
 void BM_SynthesizeAllClips(benchmark::State& state) {
   tempest::engine::LogRing::SetEcho(false);
   for (auto _ : state) {

@@ -59,7 +59,6 @@ bool ClipLibrary::Add(const std::string& name, const SoundParams& params) {
     return false;
   }
   it->second.params = params;
-  it->second.lazy = params.lazy;
   return true;
 }
 
@@ -83,8 +82,19 @@ const AudioClip* ClipLibrary::Find(std::string_view name) {
 
 bool ClipLibrary::IsReady(std::string_view name) const {
   auto it = entries_.find(name);
-  if (it == entries_.end()) return true;  // Find answers at once: there is none
-  return it->second.ready.load(std::memory_order_acquire) || !working_.load(std::memory_order_acquire);
+  return it == entries_.end() || it->second.ready.load(std::memory_order_acquire);
+}
+
+void ClipLibrary::Prepare(std::string_view name) {
+  auto it = entries_.find(name);
+  if (it == entries_.end() || it->second.ready.load(std::memory_order_acquire)) return;
+  if (!worker_.joinable()) return Make(it->first, it->second);
+  {
+    const std::lock_guard lock(queueMutex_);
+    if (std::find(queue_.begin(), queue_.end(), it) != queue_.end()) return;
+    queue_.push_back(it);
+  }
+  queueChanged_.notify_all();
 }
 
 bool ClipLibrary::Contains(std::string_view name) const { return entries_.find(name) != entries_.end(); }
@@ -100,27 +110,33 @@ void ClipLibrary::MakeAll() {
   for (auto& [name, entry] : entries_) Make(name, entry);
 }
 
-void ClipLibrary::MakeWaiting(const std::stop_token& stop) {
-  const auto begin = std::chrono::steady_clock::now();
-  for (bool music : {false, true})
-    for (auto& [name, entry] : entries_) {
-      if (stop.stop_requested()) return working_.store(false, std::memory_order_release);
-      if (entry.ready.load(std::memory_order_acquire) || entry.lazy != music) continue;
-      Make(name, entry);
-    }
-  Log("audio: all " + std::to_string(entries_.size()) + " sounds ready, made in the background in " +
-      std::to_string(MillisecondsSince(begin)) + " ms");
-  working_.store(false, std::memory_order_release);
+void ClipLibrary::Work(const std::stop_token& stop) {
+  std::unique_lock lock(queueMutex_);
+  while (queueChanged_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+    auto it = queue_.front();
+    queue_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    Make(it->first, it->second);
+    lock.lock();
+    busy_ = false;
+    queueChanged_.notify_all();
+  }
 }
 
 void ClipLibrary::MakeInBackground() {
-  if (working_.load()) return;
-  working_.store(true);
-  worker_ = std::jthread([this](std::stop_token stop) { MakeWaiting(stop); });
+  if (worker_.joinable()) return;
+  {
+    const std::lock_guard lock(queueMutex_);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (!it->second.ready.load() && !it->second.params.lazy) queue_.push_back(it);
+  }
+  worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
 }
 
 void ClipLibrary::WaitForBackground() {
-  if (worker_.joinable()) worker_.join();
+  std::unique_lock lock(queueMutex_);
+  queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
 }  // namespace tempest::engine

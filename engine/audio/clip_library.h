@@ -3,6 +3,8 @@
 // ahead of time on a worker thread) and kept for the run. Clips keep their address for the
 // library's life, so backends may hold them.
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,35 +39,41 @@ class ClipLibrary {
   /// The clip `name`, made now if no one has made it yet (or waited for while the worker is
   /// making it); null and a log line if there is no such clip.
   const AudioClip* Find(std::string_view name);
-  /// True when Find(name) would return at once: the clip is made, or no worker is making clips
-  /// (so the caller makes it itself). False while the worker still has it to do.
+  /// True when the clip is made (or there is no such clip): Find returns at once.
   bool IsReady(std::string_view name) const;
+  /// Asks for the clip to be made soon: on the worker once MakeInBackground started it (a long
+  /// theme is then ready a few frames later), else now.
+  void Prepare(std::string_view name);
   /// True when a clip of that name is known (made or waiting), without logging.
   bool Contains(std::string_view name) const;
   /// Every clip name, sorted.
   std::vector<std::string> Names() const;
   /// Makes every clip still waiting, now.
   void MakeAll();
-  /// Makes every clip still waiting on a worker thread: the short ones (those not marked lazy)
-  /// first, in name order, then the long music. Returns at once; Find stays safe meanwhile.
+  /// Starts the worker thread and has it make the short clips (those not marked lazy) in name
+  /// order; the long music waits until Prepare or Find asks for it. Returns at once; Find stays
+  /// safe meanwhile. Add no clips from then on.
   void MakeInBackground();
-  /// Waits for the worker to finish (tests and benchmarks).
+  /// Waits until the worker has made everything asked of it so far (tests and benchmarks).
   void WaitForBackground();
 
  private:
   struct Entry {
     SoundParams params;
-    bool lazy = false;  // a copy of params.lazy the worker may read while params are in use
     std::once_flag made;
     std::atomic<bool> ready{false};
     std::unique_ptr<AudioClip> clip;  // set once, under `made`
   };
   void Make(const std::string& name, Entry& entry);
-  void MakeWaiting(const std::stop_token& stop);
+  void Work(const std::stop_token& stop);
 
   std::map<std::string, Entry, std::less<>> entries_;
   bool samplesWanted_ = true;
-  std::atomic<bool> working_{false};
+  // The worker's queue: entries asked of it, and whether it is making one now.
+  std::mutex queueMutex_;
+  std::condition_variable_any queueChanged_;
+  std::deque<std::map<std::string, Entry, std::less<>>::iterator> queue_;
+  bool busy_ = false;
   std::jthread worker_;  // last: stops and joins before the entries go
 };
 

@@ -132,8 +132,10 @@ void SoundManager::FollowMusicSwitch() {
     return;
   }
   // A theme the worker is still synthesising starts on a later frame rather than stall this one.
-  engine::AudioSystem* audio = world()->GetSystem<engine::AudioSystem>();
-  if (audio && !audio->clips().IsReady(wanted.name)) return;
+  if (auto* audio = world()->GetSystem<engine::AudioSystem>()) {
+    audio->clips().Prepare(wanted.name);
+    if (!audio->clips().IsReady(wanted.name)) return;
+  }
   musicSource->clip = wanted;
   musicSource->Play();
   musicPlaying_ = wanted;

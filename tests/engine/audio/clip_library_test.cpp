@@ -98,12 +98,16 @@ TEST_F(ClipLibraryTest, TheWorkerMakesEveryClipWhileTheGameAsksForThem) {
   LogRing::SetEcho(false);
   fresh.LoadDirectory(kSounds);
   fresh.MakeInBackground();
-  const AudioClip* asked[] = {fresh.Find("bgm_menu"), fresh.Find("clickSound"), fresh.Find("attackSound")};
+  const AudioClip* asked[] = {fresh.Find("clickSound"), fresh.Find("attackSound")};
+  fresh.Prepare("bgm_menu");  // the menu's theme, asked of the worker
   fresh.WaitForBackground();
   LogRing::SetEcho(true);
-  EXPECT_EQ(asked[0], fresh.Find("bgm_menu")) << "asked for before the worker reached it, made once";
-  EXPECT_EQ(asked[1], fresh.Find("clickSound"));
+  EXPECT_EQ(asked[0], fresh.Find("clickSound")) << "asked for before the worker reached it, made once";
+  EXPECT_EQ(asked[1], fresh.Find("attackSound"));
+  EXPECT_TRUE(fresh.IsReady("bgm_menu"));
+  EXPECT_FALSE(fresh.IsReady("bgm_volcano")) << "music no one asked for is not made";
   for (const std::string& name : fresh.Names()) {
+    if (name.starts_with("bgm")) continue;
     EXPECT_TRUE(fresh.IsReady(name)) << name;
     EXPECT_EQ(fresh.Find(name)->samples, library_->Find(name)->samples) << name << " made alike on either thread";
   }
