@@ -91,8 +91,9 @@ void ClipLibrary::Prepare(std::string_view name) {
   if (!worker_.joinable()) return Make(it->first, it->second);
   {
     const std::lock_guard lock(queueMutex_);
-    if (std::find(queue_.begin(), queue_.end(), it) != queue_.end()) return;
-    queue_.push_back(it);
+    // Asked for now by a scene: ahead of the clips the worker makes anyway.
+    std::erase(queue_, it);
+    queue_.push_front(it);
   }
   queueChanged_.notify_all();
 }

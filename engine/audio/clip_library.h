@@ -41,8 +41,8 @@ class ClipLibrary {
   const AudioClip* Find(std::string_view name);
   /// True when the clip is made (or there is no such clip): Find returns at once.
   bool IsReady(std::string_view name) const;
-  /// Asks for the clip to be made soon: on the worker once MakeInBackground started it (a long
-  /// theme is then ready a few frames later), else now.
+  /// Asks for the clip to be made soon: on the worker, next, once MakeInBackground started it (a
+  /// long theme is then ready a few frames later), else now.
   void Prepare(std::string_view name);
   /// True when a clip of that name is known (made or waiting), without logging.
   bool Contains(std::string_view name) const;
