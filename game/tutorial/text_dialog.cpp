@@ -25,6 +25,7 @@ void TextDialog::Awake() {
 }
 
 void TextDialog::Show(const std::string& text, const std::string& continueText) {
+  gameObject().SetActive(true);  // the panel waits hidden for the first step
   SetShown(counterTextUI, false);
   // One typewriter per label: a new text replaces the one still being typed.
   if (typing_ != engine::RoutineId{}) StopRoutine(typing_);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/host/engine_host.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "game/camera/camera_script.h"
@@ -40,6 +41,17 @@ void TutorialController::Awake() {
   for (const engine::Ref<TutorialStep>& s : listSteps)
     if (TutorialStep* step = s.get()) step->playerController = playerController;
   if (engine::Joystick* stick = moveJoyStick.get()) stick->SetInputEnabled(false);
+  PaintFighters();
+}
+
+void TutorialController::PaintFighters() const {
+  // The two fighters stand in the scene instead of being chosen and spawned, so nobody else
+  // has their pictures painted.
+  engine::EngineHost* host = engine::EngineHost::Current();
+  if (!host) return;
+  for (const PlayerController* fighter : {playerController.get(), enemyController.get()})
+    if (const engine::Animator* look = fighter ? fighter->GetComponent<engine::Animator>() : nullptr)
+      host->EnsureCharacterArt(look->look);
 }
 
 void TutorialController::Start() { StartRoutine(IEStart()); }

@@ -69,6 +69,8 @@ class TutorialController : public engine::ComponentOf<TutorialController, FastSi
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
+  /// Paints the standing fighters' pictures (headless runs paint nothing).
+  void PaintFighters() const;
   /// The first step after kStartDelay: the touch pad bound, the camera following.
   engine::Routine IEStart();
   /// Waits stepInterval with the pointer hidden, then opens the next step.
