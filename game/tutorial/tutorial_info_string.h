@@ -6,9 +6,9 @@ namespace tempest::game {
 
 struct TutorialInfoString {
   static constexpr const char* attackTutorialInfo = "Tap to attack.\nHold it down to chain a combo.";
-  static constexpr const char* jumpTutorialInfo = "Tap to jump.\nTap again in the air for a double jump.";
+  static constexpr const char* jumpTutorialInfo = "Tap to jump.\nTap again in the air to jump twice.";
   static constexpr const char* defendTutorialInfo = "Hold to raise your guard.\nBlocking uses up the energy bar.";
-  static constexpr const char* chargeTutorialInfo = "Hold to charge up.\nCharging makes your skills ready sooner.";
+  static constexpr const char* chargeTutorialInfo = "Hold to charge up.\nIt gets your skills ready sooner.";
   static constexpr const char* skillTutorialInfo =
       "Tap each skill button once.\nSkills cool down by themselves,\nand charging speeds them up.";
   static constexpr const char* teleportTutorialInfo = "Tap to teleport.\nA teleport uses up energy.";

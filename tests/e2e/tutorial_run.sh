@@ -2,7 +2,8 @@
 # Under a virtual display, with real (XTEST) mouse presses: the tutorial from its first step to
 # its last, each lesson done the way a player would (the stick dragged, buttons tapped or held),
 # then the farewell tapped, which leads to the main menu; then closes the game. F12 keeps a
-# screenshot of the dialog, of the highlight on the stick and of the highlight on a button.
+# screenshot of the first message, the highlight on the stick, on the attack button and on the
+# guard (with the energy bar), and of the farewell.
 #   tutorial_run.sh PROGRAM DATA_DIR [WIDTHxHEIGHT]
 # The window fills a screen of that size (default 1280x720) at (0, 0).
 set -u
@@ -89,6 +90,7 @@ hold_until "${attack[@]}" "Step: Charge"
 step Charge
 hold_until "${charge[@]}" "Step: Defend"
 step Defend
+shoot
 hold_until "${defend[@]}" "Step: DashAttack"
 step DashAttack
 tap_until "${dash[@]}" "Step: Teleport" 1
@@ -105,5 +107,6 @@ for _ in $(seq 4); do
   done
 done
 step End
+shoot
 tap_until "${dialog[@]}" "Main menu:" 1
 exit 0

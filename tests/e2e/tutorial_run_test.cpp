@@ -42,7 +42,7 @@ TEST(TutorialRun, EveryLessonIsDoneByRealPressesAndTheFarewellLeadsToTheMainMenu
   }
   EXPECT_NE(text.find("Main menu:", at), std::string::npos) << text;
 
-  for (int n = 1; n <= 3; ++n) {
+  for (int n = 1; n <= 5; ++n) {
     const PngImage shot = ReadPng((dir / ("screenshot-" + std::to_string(n) + ".png")).string());
     ASSERT_TRUE(shot.ok()) << "screenshot " << n;
     EXPECT_EQ(shot.width, 1280);
