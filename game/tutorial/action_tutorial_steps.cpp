@@ -14,12 +14,6 @@ void AttackTutorial::Start() {
     CountWhileOpen(fighter->OnAttackSuccess, &AttackTutorial::OnAttackSuccess);
 }
 
-void AttackTutorial::OnAttackSuccess() {
-  ++numAttackSuccess;
-  ShowCounter(std::to_string(numAttackSuccess));
-  if (numAttackSuccess >= numAttackToCompleted) CompleteWithCounter();
-}
-
 void AttackTutorial::VisitFields(engine::FieldVisitor& v) {
   TutorialStep::VisitFields(v);
   v.Field("numAttackToCompleted", numAttackToCompleted);
@@ -30,12 +24,6 @@ void JumpTutorial::Start() {
   info = TutorialInfoString::jumpTutorialInfo;
   if (PlayerController* fighter = playerController.get())
     CountWhileOpen(fighter->OnJumpSuccess, &JumpTutorial::OnJumpSuccess);
-}
-
-void JumpTutorial::OnJumpSuccess() {
-  ++numJumpSuccess;
-  ShowCounter(std::to_string(numJumpSuccess));
-  if (numJumpSuccess >= numJumpToCompleted) CompleteWithCounter();
 }
 
 void JumpTutorial::VisitFields(engine::FieldVisitor& v) {

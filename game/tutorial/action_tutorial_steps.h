@@ -19,7 +19,7 @@ class AttackTutorial : public engine::ComponentOf<AttackTutorial, TutorialStep> 
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
-  void OnAttackSuccess();
+  void OnAttackSuccess() { CountUp(numAttackSuccess, numAttackToCompleted); }
 };
 
 /// Jump a number of times (a double jump counts two).
@@ -33,7 +33,7 @@ class JumpTutorial : public engine::ComponentOf<JumpTutorial, TutorialStep> {
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
-  void OnJumpSuccess();
+  void OnJumpSuccess() { CountUp(numJumpSuccess, numJumpToCompleted); }
 };
 
 /// One dash attack.

@@ -109,14 +109,14 @@ void TutorialController::OpenStep() {
     return;
   }
   step->isCurrent = true;
-  InputController* input = inputController.get();
-  if (input) input->currButtonActive = step->buttonActive;
+  if (InputController* input = inputController.get()) input->currButtonActive = step->buttonActive;
   engine::Log("Step: " + step->stepName);
   if (TextDialog* dialog = tutorialTxt.get()) dialog->Show(step->info, step->continueText);
-  PlacePointer(step->stepName.c_str());
   if (engine::Joystick* stick = moveJoyStick.get()) stick->SetInputEnabled(step->buttonActive != ButtonActive::NONE);
   if (engine::GameObject* bar = energyBar.get()) bar->SetActive(step->buttonActive == ButtonActive::DEFEND);
+  // The highlight first: showing it starts its animator over, and the pointer's state goes on top.
   PlaceMask(*step);
+  PlacePointer(step->stepName.c_str());
 }
 
 void TutorialController::FinishTutorial() {

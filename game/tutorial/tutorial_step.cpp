@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_step.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/game_time.h"
 #include "engine/core/world.h"
@@ -36,6 +37,12 @@ void TutorialStep::HoldFor(float& held, float target) {
   std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(held));
   ShowCounter(shown);
   if (held >= target) CompleteWithCounter();
+}
+
+void TutorialStep::CountUp(std::int32_t& done, std::int32_t target) {
+  ++done;
+  ShowCounter(std::to_string(done));
+  if (done >= target) CompleteWithCounter();
 }
 
 void TutorialStep::VisitFields(engine::FieldVisitor& v) {

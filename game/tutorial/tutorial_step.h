@@ -3,6 +3,7 @@
 // highlight goes, and the test that tells the lesson is learnt. The controller runs the test of
 // the open step once a frame; the steps that count the fighter's actions count only while they
 // are open, so nothing done earlier completes a later lesson.
+#include <cstdint>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -49,8 +50,6 @@ class TutorialStep : public engine::Component {
   /// True while this is the step the controller has open.
   bool isCurrent = false;
 
-  bool IsDone() const { return isDone; }
-  const std::string& StepName() const { return stepName; }
   /// Whether the highlight goes onto the target button while this step is open.
   virtual bool HighlightsButton() const { return true; }
   /// Whether a tap on the dialog completes the step, or leaves the tutorial.
@@ -73,6 +72,8 @@ class TutorialStep : public engine::Component {
   void CompleteWithCounter();
   /// Adds this frame's game time to `held` and shows it ("0.0"); completes at `target`.
   void HoldFor(float& held, float target);
+  /// Adds one to `done` and shows it; completes at `target`.
+  void CountUp(std::int32_t& done, std::int32_t target);
   /// Calls `handler` on each raise of the fighter's `event` while this step is open and not
   /// done; a raise before the step's turn or after it counts for nothing.
   template <class T>
