@@ -57,7 +57,8 @@ engine::Routine TextDialog::IEShowText(std::string text, std::string continueTex
 }
 
 void TextDialog::SetTypingSound(bool on) const {
-  if (engine::AudioSource* sound = audioSource.get()) sound->SetEnabled(on);
+  const bool soundOn = !gameSetting || gameSetting->isSoundOn;
+  if (engine::AudioSource* sound = audioSource.get()) sound->SetEnabled(on && soundOn);
 }
 
 void TextDialog::OnPointerClick(const engine::PointerEventData&) {
@@ -77,6 +78,7 @@ void TextDialog::VisitFields(engine::FieldVisitor& v) {
   v.Field("interval", interval);
   v.Field("tutorialController", tutorialController);
   v.Field("audioSource", audioSource);
+  v.Field("gameSetting", gameSetting);
 }
 
 }  // namespace tempest::game

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/ui/pointer_handler.h"
+#include "game/data/game_setting_config.h"
 
 namespace tempest::engine {
 class AudioSource;
@@ -31,8 +32,10 @@ class TextDialog : public engine::ComponentOf<TextDialog>, public engine::Pointe
   /// Seconds of game time per typed character.
   float interval = 0.03f;
   engine::Ref<TutorialController> tutorialController;
-  /// The typing sound, on only while characters appear.
+  /// The typing sound, on only while characters appear and the sound switch is on.
   engine::Ref<engine::AudioSource> audioSource;
+  /// Holds the sound switch, read each time the typing sound would start.
+  engine::AssetRef<GameSettingConfig> gameSetting;
 
   /// Types `text`, then shows `continueText` and the counter; a text still typing is dropped.
   void Show(const std::string& text, const std::string& continueText);

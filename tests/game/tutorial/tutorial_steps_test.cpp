@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "game/data/game_setting_config.h"
 #include "tests/game/tutorial/tutorial_fixture.h"
 
 namespace tempest::game::testing {
@@ -170,6 +172,22 @@ TEST_F(TutorialTest, ASecondTextReplacesTheOneStillBeingTyped) {
   EXPECT_EQ(text->text(), "Next");
   EXPECT_EQ(continueText->text(), "second");
   EXPECT_FALSE(dialog->IsTyping());
+}
+
+TEST_F(TutorialTest, TheTypingSoundPlaysWhileTypingAndOnlyUnderTheSoundSwitch) {
+  GameSettingConfig setting;
+  setting.isSoundOn = true;
+  auto* sound = dialog->gameObject().AddComponent<engine::AudioSource>();
+  dialog->audioSource = sound;
+  dialog->gameSetting = &setting;
+  dialog->Show("Hello", "");
+  EXPECT_TRUE(sound->enabled());
+  Seconds(1.0f);
+  EXPECT_FALSE(sound->enabled()) << "quiet once the text is out";
+
+  setting.isSoundOn = false;  // switched off in the settings meanwhile
+  dialog->Show("Hello", "");
+  EXPECT_FALSE(sound->enabled());
 }
 
 }  // namespace
