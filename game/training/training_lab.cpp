@@ -53,7 +53,7 @@ constexpr int kPushStartTicks = 2;
 constexpr glm::vec2 kMeterAt{425.0f, 8.0f};
 constexpr glm::vec2 kMeterSize{790.0f, 184.0f};
 constexpr glm::vec2 kInputSize{300.0f, 470.0f};
-constexpr float kInputRow = 40.0f;
+constexpr float kInputRow = 34.0f;
 constexpr engine::Color kButtonColor{0.20f, 0.23f, 0.30f, 1.0f};
 constexpr engine::Color kDarkText{0.06f, 0.06f, 0.08f, 1.0f};
 
@@ -359,7 +359,7 @@ void TrainingLab::BuildHud() {
         lab_palette::kSky);
   for (int i = 0; i < InputLog::kEntries; ++i)
     inputRows_[static_cast<std::size_t>(i)] =
-        LiveLabel(inputs, "Row", {16, kInputSize.y - 132.0f - kInputRow * static_cast<float>(i)}, {268, kInputRow}, 28);
+        LiveLabel(inputs, "Row", {16, kInputSize.y - 124.0f - kInputRow * static_cast<float>(i)}, {268, kInputRow}, 28);
 
   engine::GameObject& legend = Backing(canvas, "BoxLegend", {0.5f, 1.0f}, {0.0f, -168.0f}, {1080.0f, 48.0f});
   legendPanel_ = &legend;
