@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "engine/core/log.h"
-#include "engine/render/art/art_library.h"
 #include "engine/render/art/image.h"
 
 namespace tempest::engine {
@@ -48,10 +47,10 @@ const Sprite* SpriteLibrary::Add(std::string name, const art::Image& image) {
              {image.pivot.x, 1.0f - image.pivot.y}, image.pixelsPerUnit);
 }
 
-void SpriteLibrary::AddArt(const art::ArtLibrary& art) {
-  std::vector<const art::ArtLibrary::ImageMap::value_type*> order;
-  order.reserve(art.Images().size());
-  for (const auto& entry : art.Images()) order.push_back(&entry);
+void SpriteLibrary::AddImages(const std::map<std::string, art::Image, std::less<>>& images) {
+  std::vector<const std::pair<const std::string, art::Image>*> order;
+  order.reserve(images.size());
+  for (const auto& entry : images) order.push_back(&entry);
   // Tallest first fills shelves evenly; names break ties so the atlas is the same every run.
   std::stable_sort(order.begin(), order.end(),
                    [](const auto* a, const auto* b) { return a->second.height > b->second.height; });
@@ -59,7 +58,7 @@ void SpriteLibrary::AddArt(const art::ArtLibrary& art) {
 }
 
 const Sprite* SpriteLibrary::GlowDot() {
-  if (const Sprite* s = Find(kGlowDot)) return s;
+  if (const Sprite* s = Packed(kGlowDot)) return s;
   // A soft round dot, white so particles tint it: alpha falls off smoothly to the rim.
   constexpr int kSize = 32;
   std::vector<std::uint8_t> px(kSize * kSize * 4, 255);
@@ -72,12 +71,23 @@ const Sprite* SpriteLibrary::GlowDot() {
   return Add(kGlowDot, kSize, kSize, px.data(), {0.5f, 0.5f}, static_cast<float>(kSize));
 }
 
-const Sprite* SpriteLibrary::Find(std::string_view name) const {
+const Sprite* SpriteLibrary::Packed(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
 }
 
-const Sprite* SpriteLibrary::Get(std::string_view name) const {
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+  if (const Sprite* s = Packed(name)) return s;
+  if (!source_ || !source_->Covers(name)) return nullptr;
+  source_->Supply(name);
+  return Packed(name);
+}
+
+bool SpriteLibrary::Knows(std::string_view name) const {
+  return Packed(name) || (source_ && source_->Covers(name));
+}
+
+const Sprite* SpriteLibrary::Get(std::string_view name) {
   if (const Sprite* s = Find(name)) return s;
   if (reportedMissing_.find(name) == reportedMissing_.end()) {
     reportedMissing_.emplace(std::string(name), true);

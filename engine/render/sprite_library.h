@@ -1,6 +1,8 @@
 #pragma once
 // SpriteLibrary: every sprite of the run by name, packed into atlas pages with a shelf packer.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,9 +14,19 @@
 namespace tempest::engine {
 
 namespace art {
-class ArtLibrary;  // engine/render/art: the generated pictures
 struct Image;
 }  // namespace art
+
+/// Where a library's sprites come from when they are first asked for (the generated art,
+/// painted group by group on first use).
+class SpriteSource {
+ public:
+  virtual ~SpriteSource() = default;
+  /// True when the source can make a sprite of this name (without making it).
+  virtual bool Covers(std::string_view name) const = 0;
+  /// Adds to `library` the sprite of this name, with whatever is made along with it.
+  virtual void Supply(std::string_view name) = 0;
+};
 
 /// CPU pixels of one atlas page (RGBA, straight alpha, rows from the top); the backend uploads
 /// the dirty part before drawing.
@@ -51,16 +63,20 @@ class SpriteLibrary {
                     glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
   /// Packs an art image under `name`, keeping its pivot and scale.
   const Sprite* Add(std::string name, const art::Image& image);
-  /// Packs every image of the art library under its own name, tallest first (tighter shelves).
-  void AddArt(const art::ArtLibrary& art);
+  /// Packs every image of the map under its own name, tallest first (tighter shelves).
+  void AddImages(const std::map<std::string, art::Image, std::less<>>& images);
+  /// Asks `source` (null: none) for the sprites first asked for and not packed yet.
+  void SetSource(SpriteSource* source) { source_ = source; }
   /// The particles' default image: a soft white dot one unit across, made on first use unless
   /// the art supplies "fx/glow_dot".
   const Sprite* GlowDot();
   static constexpr const char* kGlowDot = "fx/glow_dot";
-  /// The sprite with this name, or null.
-  const Sprite* Find(std::string_view name) const;
-  /// The sprite with this name; a missing one is logged (once per name) and gives null.
-  const Sprite* Get(std::string_view name) const;
+  /// The sprite with this name, asked of the source when it is not packed yet; or null.
+  const Sprite* Find(std::string_view name);
+  /// The same; a missing one is logged (once per name) and gives null.
+  const Sprite* Get(std::string_view name);
+  /// True when the sprite exists or the source can make it (nothing is made).
+  bool Knows(std::string_view name) const;
   /// A white copy of `sprite` keeping its alpha, made on first use (the ghost material's flash).
   const Sprite* Silhouette(const Sprite& sprite);
 
@@ -81,9 +97,13 @@ class SpriteLibrary {
 
   std::vector<std::unique_ptr<AtlasPage>> pages_;
   std::vector<std::unique_ptr<Sprite>> sprites_;
+  /// The sprite packed under this name, or null; the source is not asked.
+  const Sprite* Packed(std::string_view name) const;
+
   std::unordered_map<std::string, const Sprite*, NameHash, std::equal_to<>> byName_;
   std::unordered_map<const Sprite*, const Sprite*> silhouettes_;
-  mutable std::unordered_map<std::string, bool, NameHash, std::equal_to<>> reportedMissing_;
+  std::unordered_map<std::string, bool, NameHash, std::equal_to<>> reportedMissing_;
+  SpriteSource* source_ = nullptr;
   SpriteLibrary* previous_ = nullptr;
 };
 
