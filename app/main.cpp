@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   hostOptions.seed = o.seed;
   hostOptions.registerContent = tempest::game::RegisterGameContent;
   hostOptions.registerArt = tempest::game::art::RegisterGameArt;
+  hostOptions.artAhead = {tempest::game::art::kUiGroup};  // the menus' and the HUD's, while sounds load
   if (replay.Wanted()) {
     if (!replay.Load()) return 2;
     replay.Configure(hostOptions);

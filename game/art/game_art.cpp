@@ -90,8 +90,6 @@ void Ui(ImageMap& out) {
   out["ui/bar_fill/energy"] = ui.BarFill(Hex("#8af0ff"), Hex("#1a6ae0"));
   out["ui/bar_fill/white"] = ui.BarFill(Hex("#ffffff"), Hex("#b0b0b0"));
   out["ui/panel"] = ui.Panel();
-  out["ui/prize_wheel"] = ui.PrizeWheel(kPrizeWheelSegments, Hex("#e8463a"), Hex("#3a6ae8"));
-  out["ui/wheel_pointer"] = ui.WheelPointer();
   out["ui/day_card"] = ui.DayCard();
   out["ui/check_badge"] = ui.CheckBadge();
   out["ui/currency_pill"] = ui.CurrencyPill();
@@ -104,6 +102,12 @@ void Ui(ImageMap& out) {
   for (Icon i : {Icon::Attack, Icon::Jump, Icon::Defend, Icon::Charge, Icon::Teleport, Icon::Dash, Icon::Close, Icon::Pause,
                  Icon::Play, Icon::Settings, Icon::Sound, Icon::Music, Icon::Back})
     out[std::string("ui/icon/") + IconArt::NameOf(i)] = icons.Symbol(i);
+}
+
+void PrizeWheel(ImageMap& out) {
+  UiArt ui;
+  out["ui/prize_wheel"] = ui.PrizeWheel(kPrizeWheelSegments, Hex("#e8463a"), Hex("#3a6ae8"));
+  out["ui/wheel_pointer"] = ui.WheelPointer();
 }
 
 void SkillIcons(ImageMap& out, const CharacterLook& ch) {
@@ -137,6 +141,7 @@ void RegisterArt(engine::art::ArtLibrary& library, ArtContent content) {
   // The painters share one copy of the content; they may run on workers, long after start-up.
   const auto shared = std::make_shared<const ArtContent>(std::move(content));
   library.AddGroup(kUiGroup, {"ui/"}, Ui);
+  library.AddGroup("ui/prize_wheel", {"ui/prize_wheel", "ui/wheel_pointer"}, PrizeWheel);
   library.AddGroup(kSharedEffectsGroup,
                    {"fx/hit_spark/", "fx/hit_flash", "fx/dust/", "fx/explosion/", "fx/ring", "fx/speed_lines", "fx/shadow"},
                    SharedEffects);

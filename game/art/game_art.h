@@ -4,7 +4,7 @@
 //
 // Names (characters by the name in their CharacterLook, e.g. "kai"). The pictures come in groups,
 // each painted the first time a run asks for one of its pictures, or ahead on a worker: the
-// menus' pictures (group "ui"), the shared effects ("fx"), each stage ("stage/<n>"), and per
+// menus' pictures (group "ui", but for the prize wheel's own), the shared effects ("fx"), each stage ("stage/<n>"), and per
 // character its frames and coloured effects (the group is the character's name, marked [C]
 // below), its skill icons ("ui/skill/<character>") and its portrait ("ui/portrait/<character>").
 //   [C] fighter/<character>/<State>/<n>   pose frames, e.g. "fighter/kai/Attack1/0"; the states and

@@ -81,6 +81,7 @@ std::vector<std::string> FightArt(const FightOptions& options) {
 
 std::vector<std::string> FightSceneArt(const FightOptions& options) {
   std::vector<std::string> groups = FightArt(options);
+  groups.push_back(art::kUiGroup);  // the HUD's
   groups.push_back(art::kSharedEffectsGroup);
   groups.push_back(art::StageGroup(options.stage));
   return groups;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -21,9 +22,9 @@ void ArtFeed::Ensure(std::string_view group) {
   const auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.group == group; });
   if (job != jobs_.end()) {
     const std::string name = job->group;
-    const ArtLibrary::ImageMap made = job->images.get();
+    ArtLibrary::ImageMap made = job->images.get();
     jobs_.erase(job);
-    TakeIn(name, made);
+    TakeIn(name, std::move(made));
     return;
   }
   const ArtLibrary::Painter* paint = art_.PainterOf(group);
@@ -33,7 +34,7 @@ void ArtFeed::Ensure(std::string_view group) {
   (*paint)(made);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   Log("Art: painted " + std::string(group) + " on first use (" + std::to_string(ms) + " ms)");
-  TakeIn(std::string(group), made);
+  TakeIn(std::string(group), std::move(made));
 }
 
 void ArtFeed::PaintAhead(const std::vector<std::string>& groups) {
@@ -62,9 +63,20 @@ void ArtFeed::Supply(std::string_view name) {
   if (const std::string* group = art_.GroupOf(name)) Ensure(*group);
 }
 
-void ArtFeed::TakeIn(const std::string& group, const ArtLibrary::ImageMap& made) {
+void ArtFeed::Resupply() {
+  Ready();
+  for (const std::string& group : painted_) {
+    const ArtLibrary::Painter* paint = art_.PainterOf(group);
+    if (!paint) continue;
+    ArtLibrary::ImageMap made;
+    (*paint)(made);
+    for (const auto& [name, image] : made) sprites_.Refill(name, image);
+  }
+}
+
+void ArtFeed::TakeIn(const std::string& group, ArtLibrary::ImageMap made) {
   painted_.insert(group);
-  sprites_.AddImages(made);
+  sprites_.AddImages(std::move(made));
 }
 
 }  // namespace tempest::engine::art

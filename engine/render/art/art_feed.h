@@ -36,13 +36,15 @@ class ArtFeed : public SpriteSource {
   bool Covers(std::string_view name) const override { return art_.GroupOf(name) != nullptr; }
   /// Paints the group of that name unless painted (a name it did not make stays missing).
   void Supply(std::string_view name) override;
+  /// Paints every painted group again into the atlas (its pixels went with the last renderer).
+  void Resupply() override;
 
  private:
   struct Job {
     std::string group;
     std::future<ArtLibrary::ImageMap> images;
   };
-  void TakeIn(const std::string& group, const ArtLibrary::ImageMap& made);
+  void TakeIn(const std::string& group, ArtLibrary::ImageMap made);
 
   const ArtLibrary& art_;
   SpriteLibrary& sprites_;
