@@ -129,6 +129,8 @@ void EngineHost::SetUpSystems(const EngineHostOptions& options) {
   if (window_) video = SdlRenderBackend::ForWindow(*window_, options.vsync);
   auto* sdlVideo = dynamic_cast<SdlRenderBackend*>(video.get());
   renderer_ = &w.AddSystem<RendererSystem>(std::move(video), sprites_.get());
+  // A group's pixels go to the textures as soon as it is painted: its CPU copy never waits.
+  if (artFeed_) artFeed_->SetAfterTakeIn([this] { renderer_->UploadAtlas(); });
   if (window_ && sdlVideo) w.AddSystem<SdlDevOverlay>(w, *window_, *sdlVideo);
 }
 

@@ -52,8 +52,9 @@ struct AtlasPage {
 
 class SpriteLibrary {
  public:
-  /// Pages are this square size; a larger image gets a page of its own.
-  static constexpr int kPageSize = 2048;
+  /// Pages are this square size (4 MB of texture each, which every phone's GPU takes); a larger
+  /// image gets a page of its own, which others fill around it.
+  static constexpr int kPageSize = 1024;
   /// Transparent gap around each sprite (its edge pixels are repeated into it) so filtering never
   /// picks up a neighbour.
   static constexpr int kPadding = 2;

@@ -77,6 +77,7 @@ void ArtFeed::Resupply() {
 void ArtFeed::TakeIn(const std::string& group, ArtLibrary::ImageMap made) {
   painted_.insert(group);
   sprites_.AddImages(std::move(made));
+  if (afterTakeIn_) afterTakeIn_();
 }
 
 }  // namespace tempest::engine::art

@@ -2,6 +2,7 @@
 // ArtFeed: paints a run's art group by group into its sprite atlas, when a sprite of a group is
 // first asked for or ahead on worker threads; painted pictures go into the atlas and no CPU copy
 // of them stays behind.
+#include <functional>
 #include <future>
 #include <set>
 #include <string>
@@ -30,6 +31,8 @@ class ArtFeed : public SpriteSource {
   /// True when no painting is under way; the groups finished since the last call are taken in
   /// first, on the calling (main) thread.
   bool Ready();
+  /// Called after each group is taken into the atlas (the renderer uploads it there and then).
+  void SetAfterTakeIn(std::function<void()> hook) { afterTakeIn_ = std::move(hook); }
   /// True when the group's pictures are in the atlas.
   bool Painted(std::string_view group) const { return painted_.find(group) != painted_.end(); }
 
@@ -50,6 +53,7 @@ class ArtFeed : public SpriteSource {
   SpriteLibrary& sprites_;
   std::set<std::string, std::less<>> painted_;
   std::vector<Job> jobs_;
+  std::function<void()> afterTakeIn_;
 };
 
 }  // namespace tempest::engine::art

@@ -69,7 +69,7 @@ TEST(SpriteLibrary, PacksWithoutOverlapAndKeepsFirstOfADuplicateName) {
   std::vector<const Sprite*> placed;
   for (int i = 0; i < 20; ++i)
     placed.push_back(lib.Add("s" + std::to_string(i), 700, 300 - i * 10, big.data()));
-  EXPECT_EQ(lib.pageCount(), 2);  // 20 shelves' worth does not fit one 2048 page
+  EXPECT_GT(lib.pageCount(), 1);  // 20 shelves' worth does not fit one page
   for (std::size_t i = 0; i < placed.size(); ++i)
     for (std::size_t j = i + 1; j < placed.size(); ++j) {
       const Sprite& a = *placed[i];
