@@ -112,7 +112,7 @@ void PrizeWheel(ImageMap& out) {
 
 void SkillIcons(ImageMap& out, const CharacterLook& ch) {
   IconArt icons;
-  for (int n = 1; n <= 3; ++n) out["ui/skill/" + ch.name + "/" + Num(n)] = icons.Skill(n, ch.look.aura);
+  for (int n = 1; n <= 3; ++n) out[SkillIconGroup(ch.name) + "/" + Num(n)] = icons.Skill(n, ch.look.aura);
 }
 
 }  // namespace
@@ -155,15 +155,17 @@ void RegisterArt(engine::art::ArtLibrary& library, ArtContent content) {
       Fighters(out, shared->looks[i], shared->PosesOf(shared->looks[i].look));
       CharacterEffects(out, shared->looks[i]);
     });
-    library.AddGroup("ui/skill/" + name, {"ui/skill/" + name + "/"}, [shared, i](ImageMap& out) { SkillIcons(out, shared->looks[i]); });
-    library.AddGroup("ui/portrait/" + name, {"ui/portrait/" + name}, [shared, i](ImageMap& out) {
+    library.AddGroup(SkillIconGroup(name), {SkillIconGroup(name) + "/"}, [shared, i](ImageMap& out) { SkillIcons(out, shared->looks[i]); });
+    library.AddGroup(PortraitGroup(name), {PortraitGroup(name)}, [shared, i](ImageMap& out) {
       const CharacterLook& ch = shared->looks[i];
-      out["ui/portrait/" + ch.name] = UiArt().Portrait(ch.look, shared->PosesOf(ch.look).Frame("Idle/0"));
+      out[PortraitGroup(ch.name)] = UiArt().Portrait(ch.look, shared->PosesOf(ch.look).Frame("Idle/0"));
     });
   }
 }
 
 std::string StageGroup(int index) { return "stage/" + std::to_string(index); }
+std::string PortraitGroup(std::string_view character) { return "ui/portrait/" + std::string(character); }
+std::string SkillIconGroup(std::string_view character) { return "ui/skill/" + std::string(character); }
 
 void RegisterGameArt(engine::art::ArtLibrary& library) {
   RegisterArt(library, ArtContent::Load(std::filesystem::path(engine::AssetsRoot()) / "art"));

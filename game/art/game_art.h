@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/art/figure_look.h"
@@ -62,6 +63,9 @@ inline constexpr const char* kUiGroup = "ui";
 inline constexpr const char* kSharedEffectsGroup = "fx";
 /// The group of the stage at `index` in stages.json.
 std::string StageGroup(int index);
+/// The groups of a character's portrait and of its skill icons.
+std::string PortraitGroup(std::string_view character);
+std::string SkillIconGroup(std::string_view character);
 
 /// Hands the painters of every picture above to `library`, group by group; they paint from
 /// `content`.

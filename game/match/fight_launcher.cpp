@@ -80,8 +80,11 @@ std::vector<std::string> FightArt(const FightOptions& options) {
 }
 
 std::vector<std::string> FightSceneArt(const FightOptions& options) {
-  std::vector<std::string> groups = FightArt(options);
-  groups.push_back(art::kUiGroup);  // the HUD's
+  const std::vector<std::string> looks = FightArt(options);
+  std::vector<std::string> groups = looks;
+  for (const std::string& look : looks) groups.push_back(art::PortraitGroup(look));  // the HUD's
+  groups.push_back(art::SkillIconGroup(Lower(options.player)));
+  groups.push_back(art::kUiGroup);
   groups.push_back(art::kSharedEffectsGroup);
   groups.push_back(art::StageGroup(options.stage));
   return groups;

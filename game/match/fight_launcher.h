@@ -35,8 +35,8 @@ bool PrepareFight(const FightOptions& options, engine::AssetCache& cache, std::s
 
 /// The art names of the two fighters' looks (the characters' ids in lower case).
 std::vector<std::string> FightArt(const FightOptions& options);
-/// The art groups the fight's first frames show: the fighters', the HUD's, the shared effects and
-/// the stage's.
+/// The art groups the fight's first frames show: the fighters', the HUD's (with the fighters'
+/// portraits and the player's skill icons), the shared effects and the stage's.
 std::vector<std::string> FightSceneArt(const FightOptions& options);
 
 /// Makes the persistent managers when none runs yet (they load the store), prepares the fight,
