@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
   hostOptions.seed = o.seed;
   hostOptions.registerContent = tempest::game::RegisterGameContent;
   hostOptions.registerArt = tempest::game::art::RegisterGameArt;
-  hostOptions.artAhead = {tempest::game::art::kUiGroup};  // the menus' and the HUD's, while sounds load
+  // The first scene's pictures are painted on workers while the sounds load.
+  if (o.scene.empty() && !fight.Wanted() && !replay.Wanted()) hostOptions.artAhead = tempest::game::art::MenuArt();
   if (replay.Wanted()) {
     if (!replay.Load()) return 2;
     replay.Configure(hostOptions);

@@ -21,6 +21,7 @@ namespace {
 
 // The shipped prize wheel's segment count: its template's SpiningManager.section.
 constexpr int kPrizeWheelSegments = 8;
+constexpr const char* kPrizeWheelGroup = "ui/prize_wheel";
 
 std::string Num(int i) { return std::to_string(i); }
 
@@ -141,7 +142,7 @@ void RegisterArt(engine::art::ArtLibrary& library, ArtContent content) {
   // The painters share one copy of the content; they may run on workers, long after start-up.
   const auto shared = std::make_shared<const ArtContent>(std::move(content));
   library.AddGroup(kUiGroup, {"ui/"}, Ui);
-  library.AddGroup("ui/prize_wheel", {"ui/prize_wheel", "ui/wheel_pointer"}, PrizeWheel);
+  library.AddGroup(kPrizeWheelGroup, {"ui/prize_wheel", "ui/wheel_pointer"}, PrizeWheel);
   library.AddGroup(kSharedEffectsGroup,
                    {"fx/hit_spark/", "fx/hit_flash", "fx/dust/", "fx/explosion/", "fx/ring", "fx/speed_lines", "fx/shadow"},
                    SharedEffects);
@@ -166,6 +167,10 @@ void RegisterArt(engine::art::ArtLibrary& library, ArtContent content) {
 std::string StageGroup(int index) { return "stage/" + std::to_string(index); }
 std::string PortraitGroup(std::string_view character) { return "ui/portrait/" + std::string(character); }
 std::string SkillIconGroup(std::string_view character) { return "ui/skill/" + std::string(character); }
+
+std::vector<std::string> MenuArt() {
+  return {kUiGroup, StageGroup(0), kSharedEffectsGroup, kPrizeWheelGroup, PortraitGroup("tarvo"), PortraitGroup("semrik")};
+}
 
 void RegisterGameArt(engine::art::ArtLibrary& library) {
   RegisterArt(library, ArtContent::Load(std::filesystem::path(engine::AssetsRoot()) / "art"));

@@ -67,6 +67,11 @@ std::string StageGroup(int index);
 std::string PortraitGroup(std::string_view character);
 std::string SkillIconGroup(std::string_view character);
 
+/// The groups the main menu's first frame shows (its backdrop stage, buttons, the prize wheel,
+/// the two portraits, the effects of its panels), to paint ahead at start-up; anything the menu
+/// shows besides is painted on first use.
+std::vector<std::string> MenuArt();
+
 /// Hands the painters of every picture above to `library`, group by group; they paint from
 /// `content`.
 void RegisterArt(engine::art::ArtLibrary& library, ArtContent content);
