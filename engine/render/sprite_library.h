@@ -1,5 +1,7 @@
 #pragma once
-// SpriteLibrary: every sprite of the run by name, packed into atlas pages with a shelf packer.
+// SpriteLibrary: every sprite of the run by name, packed into atlas pages with a shelf packer;
+// a sprite not packed yet is asked of its source (the generated art, painted on first use), and
+// a page's colour is held by its texture alone once the renderer has uploaded it.
 #include <cstdint>
 #include <functional>
 #include <map>
