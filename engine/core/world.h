@@ -12,6 +12,7 @@
 #include "engine/core/frame_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_time.h"
+#include "engine/core/hook_list.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
@@ -111,15 +112,19 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   void Woke(Component* c);
-  /// A component became active and enabled: a waiting first-frame hook may now be due.
-  void ActivationHappened() { pendingStartsMayRun_ = true; }
+  /// `c` was switched on or its object activated: a waiting first-frame hook may now be due,
+  /// and a started component goes back on the lists of the per-frame hooks it has.
+  void ActivationHappened(Component* c);
+  /// Puts a started component on the lists of the per-frame hooks it has.
+  void JoinHookLists(Component* c);
   void RunPendingStarts();
   void RemoveDestroyed();
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
-  /// Calls `hook` on every started, active, enabled component whose hook is not idle.
+  /// Calls `hook` on every started, active, enabled component on `list` whose hook is not
+  /// idle, in creation order.
   template <class Hook>
-  void ForEachActive(std::uint8_t idleBit, Hook hook);
+  void ForEachActive(HookList& list, std::uint8_t idleBit, Hook hook);
 
   // One address per system type, the key of its remembered lookup.
   template <class T>
@@ -137,6 +142,12 @@ class World {
   mutable std::vector<SystemLookup> systemLookups_;
   SceneManager scenes_;
   std::vector<Component*> components_;
+  std::uint64_t nextComponentSerial_ = 0;
+  // The started components each per-frame hook may be called on (a superset of those it is
+  // called on: switched-off ones leave when the walk meets them).
+  HookList fixedUpdates_;
+  HookList updates_;
+  HookList lateUpdates_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

@@ -90,6 +90,51 @@ TEST(WorldFrame, AFirstFrameHookWaitsWhileSwitchedOffAndRunsOnceOnAgain) {
                             "a.LateUpdate", "b.LateUpdate"}));
 }
 
+// On its first update, switches one object on and another off.
+class Toggler : public ComponentOf<Toggler> {
+ public:
+  static constexpr const char* kTypeName = "Toggler";
+  std::vector<GameObject*> on, off;
+  void Update() override {
+    for (GameObject* o : on) o->SetActive(true);
+    for (GameObject* o : off) o->SetActive(false);
+    on.clear();
+    off.clear();
+  }
+};
+
+// The frame calls each hook in creation order on what is switched on when its turn comes: an
+// object switched on mid-pass behind the caller waits for the next pass, one ahead of it is
+// reached, and one switched off ahead of it is skipped, however long it slept before.
+TEST(WorldFrame, SwitchingMidPassKeepsCreationOrder) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  GameObject* behind = world.CreateObject("behind");
+  behind->AddComponent<HookRecorder>(&j, "behind");
+  Toggler* toggler = world.CreateObject("toggler")->AddComponent<Toggler>();
+  GameObject* leaving = world.CreateObject("leaving");
+  leaving->AddComponent<HookRecorder>(&j, "leaving");
+  GameObject* coming = world.CreateObject("coming");
+  coming->AddComponent<HookRecorder>(&j, "coming");
+  world.Step(1.0f / 60.0f);  // all started
+  behind->SetActive(false);
+  coming->SetActive(false);
+  for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+  toggler->on = {behind, coming};
+  toggler->off = {leaving};
+  j.lines.clear();
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"leaving.FixedUpdate", "behind.OnEnable", "coming.OnEnable",
+                            "leaving.OnDisable", "coming.Update", "behind.LateUpdate",
+                            "coming.LateUpdate"}));
+  j.lines.clear();
+  leaving->SetActive(true);
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"leaving.OnEnable", "behind.FixedUpdate", "leaving.FixedUpdate",
+                            "coming.FixedUpdate", "behind.Update", "leaving.Update", "coming.Update",
+                            "behind.LateUpdate", "leaving.LateUpdate", "coming.LateUpdate"}));
+}
+
 TEST(WorldFrame, FixedStepsFollowTheTimeScale) {
   Journal j;  // outlives the world, whose teardown still writes to it
   World world;
