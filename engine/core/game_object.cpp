@@ -62,6 +62,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   if (world_) world_->Register(c);
   if (activeInHierarchy_) {
     c->awoken_ = true;

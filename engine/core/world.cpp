@@ -22,7 +22,7 @@ World::~World() {
   scenes_.Clear();
   RemoveDestroyed();
   systems_.clear();
-  systemLookups_.clear();  // remembered answers point at the systems just gone
+  systemLookups_.Clear();  // remembered answers point at the systems just gone
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -92,6 +92,7 @@ void World::Destroy(Component* component, float delay) {
   }
   if (component->destroying_) return;
   component->destroying_ = true;
+  component->owner_->ComponentsChanged();  // lookups pass over it from now on
   destroyComponents_.push_back(component);
 }
 
@@ -267,6 +268,7 @@ void World::DestroyNow(Component* c) {
   if (c->awoken_) c->OnDestroy();
   Unregister(c);
   auto& list = c->owner_->components_;
+  c->owner_->ComponentsChanged();
   std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
@@ -279,6 +281,7 @@ void World::DestroyNow(GameObject* object) {
     for (auto& child : tree[i]->children_) tree.push_back(child.get());
   for (GameObject* o : tree) {
     o->destroying_ = true;
+    o->ComponentsChanged();
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       c->destroying_ = true;

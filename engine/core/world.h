@@ -17,6 +17,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/type_lookups.h"
 
 namespace tempest::engine {
 
@@ -85,21 +86,18 @@ class World {
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
     systems_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
-    systemLookups_.clear();  // an answer of "none" may be out of date
+    systemLookups_.Clear();  // an answer of "none" may be out of date
     return static_cast<T&>(*systems_.back());
   }
   /// The system of type T, or null. Looked up once per type, then remembered: the frame asks
   /// for the renderer and the physics many times a tick.
   template <class T>
   T* GetSystem() const {
-    const void* key = &kSystemKey<T>;
-    for (const SystemLookup& l : systemLookups_)
-      if (l.type == key) return static_cast<T*>(l.system);
-    T* found = nullptr;
-    for (const auto& s : systems_)
-      if ((found = dynamic_cast<T*>(s.get()))) break;
-    systemLookups_.push_back({key, found});
-    return found;
+    return systemLookups_.Get<T>([this]() -> T* {
+      for (const auto& s : systems_)
+        if (T* found = dynamic_cast<T*>(s.get())) return found;
+      return nullptr;
+    });
   }
 
   /// Every live component in creation order (null where one was removed this frame).
@@ -126,20 +124,12 @@ class World {
   template <class Hook>
   void ForEachActive(HookList& list, std::uint8_t idleBit, Hook hook);
 
-  // One address per system type, the key of its remembered lookup.
-  template <class T>
-  static constexpr char kSystemKey = 0;
-  struct SystemLookup {
-    const void* type;
-    void* system;  // the T* found, or null
-  };
-
   GameTime time_;
   Random random_;
   RoutineScheduler routines_;
   DelayedCalls delayed_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
-  mutable std::vector<SystemLookup> systemLookups_;
+  mutable TypeLookups<16> systemLookups_;
   SceneManager scenes_;
   std::vector<Component*> components_;
   std::uint64_t nextComponentSerial_ = 0;

@@ -217,5 +217,39 @@ TEST(WorldFrame, FindsTheFirstActiveComponentOfAType) {
   EXPECT_EQ(world.Find("a"), nullptr);
 }
 
+// GetComponent remembers its answers; each change to the object's components shows in the
+// next one, including a remembered "none" and more types asked than it has room for.
+TEST(WorldFrame, GetComponentAnswersFollowComponentsComingAndGoing) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  GameObject* o = world.CreateObject("o");
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), nullptr);
+  auto* first = o->AddComponent<HookRecorder>(&j, "first");
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), first);
+  EXPECT_EQ(o->GetComponent<Component>(), first);
+  auto* toggler = o->AddComponent<Toggler>();
+  EXPECT_EQ(o->GetComponent<Toggler>(), toggler);
+  world.Destroy(first);  // passed over at once, removed at the end of the frame
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Component>(), toggler);
+  world.Step(1.0f / 60.0f);
+  auto* second = o->AddComponent<HookRecorder>(&j, "second");
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), second);
+  // Asking after more types than are remembered still answers right.
+  EXPECT_EQ(o->GetComponent<Spawner>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Switcher>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Object>(), toggler);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(o->GetComponent<const HookRecorder>(), second);
+    EXPECT_EQ(o->GetComponent<const Toggler>(), toggler);
+    EXPECT_EQ(o->GetComponent<const Spawner>(), nullptr);
+    EXPECT_EQ(o->GetComponent<const Switcher>(), nullptr);
+    EXPECT_EQ(o->GetComponent<HookRecorder>(), second);
+    EXPECT_EQ(o->GetComponent<Toggler>(), toggler);
+  }
+  world.Destroy(o);
+  world.Step(1.0f / 60.0f);
+}
+
 }  // namespace
 }  // namespace tempest::engine
