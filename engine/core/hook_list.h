@@ -16,12 +16,12 @@ class HookList {
   /// Puts `c` (creation serial `serial`) on the list; already on it, nothing changes. During a
   /// walk, one placed after the component being called is still reached in this walk.
   void Add(std::uint64_t serial, Component* c);
-  /// Takes `c` off the list; the walk under way skips it.
+  /// Takes the component of `serial` off the list; a walk under way skips it.
   void Remove(std::uint64_t serial);
 
   /// Calls `visit(c)` on every component on the list, in creation order, including those
-  /// added after the walk's place while it runs. `visit` returns false, without touching the
-  /// component, to take it off the list (it can no longer be called, or the hook is empty).
+  /// added after the walk's place while it runs. `visit` returns false to take the component
+  /// off the list (switched off, or its hook turned out empty).
   template <class Visit>
   void Walk(Visit visit) {
     walking_ = true;
@@ -35,8 +35,6 @@ class HookList {
     walking_ = false;
     Compact();
   }
-
-  std::size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {
