@@ -12,7 +12,11 @@ double SilentVoice::position() const {
   return options.loop && length > 0.0 ? std::fmod(elapsed, length) : std::min(elapsed, length);
 }
 
-SilentMixer::SilentMixer() { voices_.reserve(kMaxVoices); }
+SilentMixer::SilentMixer() {
+  voices_.reserve(kMaxVoices);
+  // Room for any clip's name up front: the log's first round through its slots allocates nothing.
+  for (PlayRecord& r : history_) r.clipName.reserve(kNameRoom);
+}
 
 VoiceId SilentMixer::Play(const AudioClip& clip, const PlayOptions& options) {
   if (clip.frames() == 0) {  // refused as the device backend refuses it; a bare length will do

@@ -35,6 +35,7 @@ class SilentMixer final : public AudioBackend {
  public:
   /// How many recent plays the log keeps.
   static constexpr std::size_t kHistory = 256;
+  static constexpr std::size_t kNameRoom = 48;  // characters kept per logged clip name
 
   SilentMixer();
 

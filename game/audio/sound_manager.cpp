@@ -54,6 +54,13 @@ bool ClipMissing(const engine::World& world, const engine::AudioClipRef& clip, c
 
 void SoundManager::Awake() {
   if (!KeepPersistentInstance(Instance, *this)) return;
+  playingOneShots_.reserve(kKeptOneShots);
+  idleOneShots_.reserve(kKeptOneShots);
+  for (std::size_t i = 0; i < kMadeOneShots; ++i) {
+    engine::AudioSource* source = MakeOneShot();
+    source->gameObject().SetActive(false);
+    idleOneShots_.push_back(source);
+  }
   std::vector<engine::AudioSource*> sources;
   gameObject().GetComponents(sources);
   if (!sources.empty()) audioSource = sources[0];
@@ -76,21 +83,51 @@ void SoundManager::PlayAudioClip(const Clip& clip, float volume, bool isUISound)
     audioSource->Play();
     return;
   }
-  engine::GameObject* oneShot = world()->CreateObject("One shot audio");
-  auto* source = oneShot->AddComponent<engine::AudioSource>();
-  source->playOnAwake = false;
+  engine::AudioSource* source = TakeOneShot();
   source->clip = clip;
   source->volume = volume;
   source->Play();
-  world()->DontDestroyOnLoad(oneShot);
   // Real time: at time scale 0 (pause, game over, a special skill's close-up) a scaled delay
   // would keep every finished sound's object for as long as the freeze lasts.
-  StartRoutine(RemoveAfterRealSeconds(oneShot, source->clipLength()));
+  playingOneShots_.push_back({source, world()->time().unscaledTime + source->clipLength()});
 }
 
-engine::Routine SoundManager::RemoveAfterRealSeconds(engine::Ref<engine::GameObject> oneShot, float seconds) {
-  co_await engine::WaitForSecondsRealtime{seconds};
-  if (oneShot) world()->Destroy(oneShot.get());
+engine::AudioSource* SoundManager::TakeOneShot() {
+  while (!idleOneShots_.empty()) {
+    engine::AudioSource* kept = idleOneShots_.back().get();
+    idleOneShots_.pop_back();
+    if (!kept) continue;  // destroyed by someone else
+    kept->gameObject().SetActive(true);
+    return kept;
+  }
+  return MakeOneShot();
+}
+
+engine::AudioSource* SoundManager::MakeOneShot() {
+  engine::GameObject* oneShot = world()->CreateObject("One shot audio");
+  auto* source = oneShot->AddComponent<engine::AudioSource>();
+  source->playOnAwake = false;
+  world()->DontDestroyOnLoad(oneShot);
+  return source;
+}
+
+void SoundManager::ReleaseFinishedOneShots() {
+  const double now = world()->time().unscaledTime;
+  for (std::size_t i = 0; i < playingOneShots_.size();) {
+    PlayingOneShot& playing = playingOneShots_[i];
+    engine::AudioSource* source = playing.source.get();
+    if (source && now < playing.releaseAt) {
+      ++i;
+      continue;
+    }
+    if (source) {
+      source->Stop();
+      source->gameObject().SetActive(false);
+      idleOneShots_.push_back(playing.source);
+    }
+    playing = playingOneShots_.back();
+    playingOneShots_.pop_back();
+  }
 }
 
 void SoundManager::MakeClickSound(bool isUISound) {
@@ -120,7 +157,10 @@ void SoundManager::ResumeSound() {
   if (auto* audio = world()->GetSystem<engine::AudioSystem>()) audio->SetListenerPaused(false);
 }
 
-void SoundManager::Update() { FollowMusicSwitch(); }
+void SoundManager::Update() {
+  FollowMusicSwitch();
+  ReleaseFinishedOneShots();
+}
 
 void SoundManager::FollowMusicSwitch() {
   if (!musicSource) return;

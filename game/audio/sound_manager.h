@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/asset.h"
 #include "engine/content/field_visitor.h"
 #include "engine/content/named_ref.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "game/data/game_setting_config.h"
 
 namespace tempest::game {
@@ -134,9 +134,21 @@ class SoundManager : public engine::ComponentOf<SoundManager> {
 
  private:
   static constexpr std::size_t kFrameSounds = 8;
+  static constexpr std::size_t kKeptOneShots = 32;  // room before the lists grow
+  static constexpr std::size_t kMadeOneShots = 12;  // made at wake: more overlapping sounds than a fight plays
   void Record(const std::string& name);
   void FollowMusicSwitch();
-  engine::Routine RemoveAfterRealSeconds(engine::Ref<engine::GameObject> oneShot, float seconds);
+  // World sounds play on "One shot audio" objects that are kept and switched off once their clip
+  // has played (in real time), so steady play makes no object and allocates nothing.
+  engine::AudioSource* TakeOneShot();
+  engine::AudioSource* MakeOneShot();
+  void ReleaseFinishedOneShots();
+  struct PlayingOneShot {
+    engine::Ref<engine::AudioSource> source;
+    double releaseAt = 0.0;  // unscaled seconds
+  };
+  std::vector<PlayingOneShot> playingOneShots_;
+  std::vector<engine::Ref<engine::AudioSource>> idleOneShots_;
 
   std::string lastSound_;
   int soundCount_ = 0;

@@ -96,6 +96,25 @@ TEST(SoundManager, WorldSoundsOverlapEachOnItsOwnObjectAndGoInRealTimeEvenWhenTi
   EXPECT_EQ(w.sound->lastSound(), "attackSound");
 }
 
+TEST(SoundManager, AFinishedWorldSoundsObjectIsKeptForTheNextSound) {
+  SoundWorld w;
+  const auto playingSource = [&w] {
+    std::vector<engine::AudioSource*> sources;
+    w.world.FindObjectsOfType(sources);
+    for (engine::AudioSource* s : sources)
+      if (s->gameObject().name() == "One shot audio") return s;
+    return static_cast<engine::AudioSource*>(nullptr);
+  };
+  w.sound->MakeAttackSound1();
+  engine::AudioSource* first = playingSource();
+  ASSERT_NE(first, nullptr);
+  w.Steps(20);
+  EXPECT_EQ(w.OneShots(), 0);
+  w.sound->MakeAttackSound1();
+  EXPECT_EQ(playingSource(), first) << "steady play makes no new object";
+  EXPECT_EQ(w.mixer->CountPlaying("attackSound"), 1);
+}
+
 TEST(SoundManager, AUiClickRestartsTheManagersOwnSourceAndMakesNoObject) {
   SoundWorld w;
   w.sound->MakeButtonClickSound();
