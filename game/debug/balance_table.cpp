@@ -115,7 +115,9 @@ BalanceTable::Share BalanceTable::ShareOf(const PairTally& t) {
   return share;
 }
 
-bool BalanceTable::Share::Outside() const { return rate >= 0.0 && (rate < kLowestWinRate || rate > kHighestWinRate); }
+bool BalanceTable::OutsideBounds(double rate) { return rate >= 0.0 && (rate < kLowestWinRate || rate > kHighestWinRate); }
+
+bool BalanceTable::Share::Outside() const { return OutsideBounds(rate); }
 
 bool BalanceTable::Share::SurelyOutside() const { return rate >= 0.0 && (high < kLowestWinRate || low > kHighestWinRate); }
 
@@ -212,8 +214,10 @@ std::string BalanceTable::LevelText(int l) const {
                 outside.byRate, count * (count - 1), low, high, outside.byInterval);
   out += line + offPairs;
 
-  std::snprintf(line, sizeof line, "by seat: the row on the player's side against the column, %d matches a pair; the "
-                "player's seat wins %s %% of all\n", plan_.rounds, Percent(PlayerSeatRate(l)).c_str());
+  std::snprintf(line, sizeof line,
+                "by seat: the row on the player's side against the column, %d matches a pair; the player's seat "
+                "wins %.0f %% of all\n",
+                plan_.rounds, std::max(PlayerSeatRate(l), 0.0) * 100.0);
   out += line;
   header();
   int bySeat = 0;
@@ -221,7 +225,7 @@ std::string BalanceTable::LevelText(int l) const {
     out += Padded(plan_.fighters[static_cast<std::size_t>(p)].substr(0, 9), 9);
     for (int e = 0; e < count; ++e) {
       const double rate = WinRate(l, p, e);
-      const bool off = rate >= 0.0 && (rate < kLowestWinRate || rate > kHighestWinRate);
+      const bool off = OutsideBounds(rate);
       bySeat += off ? 1 : 0;
       out += " " + Padded(Percent(rate) + (off ? "*" : ""), 7);
     }

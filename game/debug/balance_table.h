@@ -90,6 +90,8 @@ class BalanceTable {
   };
   const PairTally& Pair(int level, int player, int enemy) const;
   static double Rate(const PairTally& t);
+  /// A rate (of any matches at all) outside the bounds.
+  static bool OutsideBounds(double rate);
   static Share ShareOf(const PairTally& t);
   std::string LevelText(int level) const;
   double MeanSeconds(int level) const;
