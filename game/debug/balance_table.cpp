@@ -249,8 +249,8 @@ std::string BalanceTable::Text() const {
   for (int l = 0; l < static_cast<int>(levels_.size()); ++l) out += LevelText(l);
   const Share hard = ShareOf(hardOverEasy_);
   char line[200];
-  std::snprintf(line, sizeof line, "HARD beats EASY (same fighter both sides): %s %% of %d matches (95 %% interval %.0f-%.0f)\n",
-                Percent(hard.rate).c_str(), hardOverEasy_.matches, hard.low * 100.0, hard.high * 100.0);
+  std::snprintf(line, sizeof line, "HARD beats EASY (same fighter both sides): %.0f %% of %d matches (95 %% interval %.0f-%.0f)\n",
+                std::max(hard.rate, 0.0) * 100.0, hardOverEasy_.matches, hard.low * 100.0, hard.high * 100.0);
   out += line;
   out += Balanced() ? "balanced\n" : "not balanced\n";
   return out;
