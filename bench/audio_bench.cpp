@@ -1,4 +1,5 @@
-// Audio benchmarks: how long the start-up synthesis of every clip takes.
+// Audio benchmarks: what start-up pays for sound on the main thread, and how long the worker
+// takes to synthesise every clip.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,12 +14,26 @@ using tempest::engine::ClipLibrary;
 
 const std::filesystem::path kSounds = std::filesystem::path(TEMPEST_SOURCE_DIR) / "assets/sounds";
 
-// What start-up pays: every recipe read and synthesised, the lazy music left for later.
-void BM_SynthesizeAllClips(benchmark::State& state) {
+// What start-up pays on the main thread: every recipe read, nothing synthesised yet.
+void BM_LoadSoundRecipes(benchmark::State& state) {
   tempest::engine::LogRing::SetEcho(false);
   for (auto _ : state) {
     ClipLibrary library;
     benchmark::DoNotOptimize(library.LoadDirectory(kSounds));
+  }
+  tempest::engine::LogRing::SetEcho(true);
+}
+BENCHMARK(BM_LoadSoundRecipes)->Unit(benchmark::kMillisecond);
+
+// Every short clip read and synthesised on the worker, as a windowed start does (the music is
+// made when its scene asks for it).
+void BM_SynthesizeAllClips(benchmark::State& state) {
+  tempest::engine::LogRing::SetEcho(false);
+  for (auto _ : state) {
+    ClipLibrary library;
+    library.LoadDirectory(kSounds);
+    library.MakeInBackground();
+    library.WaitForBackground();
   }
   tempest::engine::LogRing::SetEcho(true);
 }

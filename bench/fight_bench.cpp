@@ -1,6 +1,8 @@
 // BM_FightFrame: one tick of the whole fight, headless: both fighters, the enemy's AI, the bot
 // on the player's touch pad, the HUD and the camera. Health is made bottomless once the fight
 // has started, so the measured frames are all steady play, never the result panel.
+// BM_FightFrameLab: the same fight with the training lab open over it: boxes, frame meter and
+// input column shown, the dummy's driver seated (standing, so the enemy's AI still fights).
 // BM_SkillFightFrame: the same with both fighters casting their skills without pause, beams
 // among them, so beam struggles run with the rest, and a death ball held and thrown.
 #include <benchmark/benchmark.h>
@@ -27,6 +29,7 @@
 #include "game/skills/kelmo_skill_object.h"
 #include "game/skills/zorvath_death_ball.h"
 #include "game/game_content.h"
+#include "game/training/training_lab.h"
 
 namespace {
 
@@ -107,15 +110,28 @@ class FightUnderWay {
   bool ok_ = false;
 };
 
-void BM_FightFrame(benchmark::State& state) {
+void RunFightFrame(benchmark::State& state, bool lab) {
   FightUnderWay fight(state);
   if (!fight.ok()) return;
+  if (lab) {
+    game::TrainingLab* l = fight.world().FindObjectOfType<game::TrainingLab>();
+    if (!l) {
+      state.SkipWithError("the fight scene has no training lab");
+      return;
+    }
+    l->Open();
+  }
   const double allocs = fight.AllocationsPerFrame();
   for (auto _ : state) fight.Tick();  // the timed loop's own bookkeeping allocates: counted apart
   state.counters["allocs_per_frame"] = allocs;
   fight.ReportPhases(state);
 }
+
+void BM_FightFrame(benchmark::State& state) { RunFightFrame(state, false); }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FightFrameLab(benchmark::State& state) { RunFightFrame(state, true); }
+BENCHMARK(BM_FightFrameLab)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Two Semriks cast all the time: every half second each starts its next skill, ready or not,
 // so skill objects fly, clash and explode, effects and ghost trails live, the focus freezes;

@@ -80,6 +80,8 @@ class AudioBackend {
   virtual void Advance(float realSeconds) = 0;
   /// "sdl_mixer" or "silent", for the log and the developer overlay.
   virtual const char* Name() const = 0;
+  /// False for a backend that only keeps the books: its clips need a length, not samples.
+  virtual bool MakesSound() const = 0;
 };
 
 }  // namespace tempest::engine

@@ -7,6 +7,7 @@ AudioSystem* gCurrent = nullptr;
 
 AudioSystem::AudioSystem(const GameTime& time, std::unique_ptr<AudioBackend> backend)
     : time_(time), backend_(std::move(backend)), previous_(gCurrent) {
+  clips_.SetSamplesWanted(backend_->MakesSound());
   gCurrent = this;
 }
 

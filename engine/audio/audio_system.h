@@ -23,8 +23,10 @@ class AudioSystem final : public FrameSystem {
   /// The system made last, whose clips content names are checked against; null if none.
   static AudioSystem* Current();
 
-  /// The clips sources play by name; the caller loads them (LoadDirectory) at start-up.
+  /// The clips sources play by name; the caller loads them (LoadDirectory) at start-up. Behind
+  /// a backend that makes no sound they are lengths only: nothing is synthesised.
   ClipLibrary& clips() { return clips_; }
+  const ClipLibrary& clips() const { return clips_; }
   AudioBackend& backend() { return *backend_; }
 
   /// Sets or lifts the global pause (every voice holds its place).

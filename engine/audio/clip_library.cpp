@@ -2,12 +2,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <system_error>
 
 #include "engine/audio/sound_synth.h"
 #include "engine/core/log.h"
 
 namespace tempest::engine {
+namespace {
+
+long long MillisecondsSince(std::chrono::steady_clock::time_point begin) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// What a silent backend plays: the clip's name, shape and length, without a single sample.
+AudioClip Outline(const SoundParams& params, std::string name) {
+  AudioClip clip;
+  clip.name = std::move(name);
+  clip.channels = params.stereo ? 2 : 1;
+  clip.lengthFrames = std::max(1, static_cast<int>(std::lround(SoundLength(params) * AudioClip::kSampleRate)));
+  return clip;
+}
+
+}  // namespace
 
 int ClipLibrary::LoadDirectory(const std::filesystem::path& dir) {
   const auto begin = std::chrono::steady_clock::now();
@@ -30,10 +47,8 @@ int ClipLibrary::LoadDirectory(const std::filesystem::path& dir) {
     }
     if (Add(file.stem().string(), params)) ++added;
   }
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now() - begin).count();
-  Log("audio: " + std::to_string(added) + " sounds from " + dir.string() + " in " +
-      std::to_string(ms) + " ms");
+  Log("audio: " + std::to_string(added) + " sound recipes from " + dir.string() + " in " +
+      std::to_string(MillisecondsSince(begin)) + " ms");
   return added;
 }
 
@@ -43,14 +58,16 @@ bool ClipLibrary::Add(const std::string& name, const SoundParams& params) {
     Log("audio: a sound named \"" + name + "\" is already loaded; the new one is ignored");
     return false;
   }
-  it->second.pending = std::make_unique<SoundParams>(params);
-  if (!params.lazy) Make(name, it->second);
+  it->second.params = params;
   return true;
 }
 
 void ClipLibrary::Make(const std::string& name, Entry& entry) {
-  entry.clip = std::make_unique<AudioClip>(Synthesize(*entry.pending, name));
-  entry.pending.reset();
+  std::call_once(entry.made, [&] {
+    entry.clip = std::make_unique<AudioClip>(samplesWanted_ ? Synthesize(entry.params, name) : Outline(entry.params, name));
+    entry.params = {};  // the recipe is done with; its voices and tracks go
+    entry.ready.store(true, std::memory_order_release);
+  });
 }
 
 const AudioClip* ClipLibrary::Find(std::string_view name) {
@@ -59,8 +76,26 @@ const AudioClip* ClipLibrary::Find(std::string_view name) {
     Log("audio: no sound named \"" + std::string(name) + "\"");
     return nullptr;
   }
-  if (!it->second.clip) Make(it->first, it->second);
+  Make(it->first, it->second);
   return it->second.clip.get();
+}
+
+bool ClipLibrary::IsReady(std::string_view name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() || it->second.ready.load(std::memory_order_acquire);
+}
+
+void ClipLibrary::Prepare(std::string_view name) {
+  auto it = entries_.find(name);
+  if (it == entries_.end() || it->second.ready.load(std::memory_order_acquire)) return;
+  if (!worker_.joinable()) return Make(it->first, it->second);
+  {
+    const std::lock_guard lock(queueMutex_);
+    // Asked for now by a scene: ahead of the clips the worker makes anyway.
+    std::erase(queue_, it);
+    queue_.push_front(it);
+  }
+  queueChanged_.notify_all();
 }
 
 bool ClipLibrary::Contains(std::string_view name) const { return entries_.find(name) != entries_.end(); }
@@ -73,8 +108,36 @@ std::vector<std::string> ClipLibrary::Names() const {
 }
 
 void ClipLibrary::MakeAll() {
-  for (auto& [name, entry] : entries_)
-    if (!entry.clip) Make(name, entry);
+  for (auto& [name, entry] : entries_) Make(name, entry);
+}
+
+void ClipLibrary::Work(const std::stop_token& stop) {
+  std::unique_lock lock(queueMutex_);
+  while (queueChanged_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+    auto it = queue_.front();
+    queue_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    Make(it->first, it->second);
+    lock.lock();
+    busy_ = false;
+    queueChanged_.notify_all();
+  }
+}
+
+void ClipLibrary::MakeInBackground() {
+  if (worker_.joinable()) return;
+  {
+    const std::lock_guard lock(queueMutex_);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (!it->second.ready.load() && !it->second.params.lazy) queue_.push_back(it);
+  }
+  worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+}
+
+void ClipLibrary::WaitForBackground() {
+  std::unique_lock lock(queueMutex_);
+  queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
 }  // namespace tempest::engine

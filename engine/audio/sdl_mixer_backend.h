@@ -32,6 +32,7 @@ class SdlMixerBackend final : public AudioBackend {
   /// The device keeps its own time; nothing to do per frame.
   void Advance(float) override {}
   const char* Name() const override { return "sdl_mixer"; }
+  bool MakesSound() const override { return true; }
 
  private:
   SdlMixerBackend() = default;

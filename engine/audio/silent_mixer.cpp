@@ -15,7 +15,7 @@ double SilentVoice::position() const {
 SilentMixer::SilentMixer() { voices_.reserve(kMaxVoices); }
 
 VoiceId SilentMixer::Play(const AudioClip& clip, const PlayOptions& options) {
-  if (clip.samples.empty()) {  // refused as the device backend refuses it
+  if (clip.frames() == 0) {  // refused as the device backend refuses it; a bare length will do
     Log("audio: cannot play \"" + clip.name + "\": the clip is empty");
     return {};
   }

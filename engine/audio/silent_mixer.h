@@ -50,6 +50,7 @@ class SilentMixer final : public AudioBackend {
   /// Moves the clock; voices not held by the pause sound on, and end when their clip does.
   void Advance(float realSeconds) override;
   const char* Name() const override { return "silent"; }
+  bool MakesSound() const override { return false; }
 
   /// Real seconds advanced since the mixer was made.
   double now() const { return now_; }

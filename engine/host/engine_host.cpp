@@ -154,7 +154,10 @@ void EngineHost::SetUpSystems(const EngineHostOptions& options) {
   else
     audio = SdlMixerBackend::OpenOrSilent();
   auto& sound = w.AddSystem<AudioSystem>(w.time(), std::move(audio));
+  // Only the recipes before the first frame; a device's clips are synthesised on a worker, a
+  // silent backend's are lengths read off the recipes when first played.
   sound.clips().LoadDirectory(std::filesystem::path(AssetsRoot()) / "sounds");
+  if (sound.backend().MakesSound()) sound.clips().MakeInBackground();
   std::unique_ptr<RenderBackend> video;
   if (window_) video = SdlRenderBackend::ForWindow(*window_, options.vsync);
   auto* sdlVideo = dynamic_cast<SdlRenderBackend*>(video.get());

@@ -24,6 +24,13 @@ void InputController::Awake() {
   if (PlayerController* p = player.get()) p->controls = this;
 }
 
+const std::array<InputController::ButtonKey, 9> InputController::kButtonKeys = {{
+    {&InputController::btnAtk, engine::Key::A},      {&InputController::btnJump, engine::Key::Space},
+    {&InputController::dashAtkButton, engine::Key::Q}, {&InputController::btnDefend, engine::Key::G},
+    {&InputController::btnCharge, engine::Key::C},   {&InputController::btnTeleport, engine::Key::T},
+    {&InputController::btnSkill1, engine::Key::S},   {&InputController::btnSkill2, engine::Key::D},
+    {&InputController::btnSkill3, engine::Key::F}}};
+
 void InputController::SetPlayer(PlayerController* newPlayer) {
   player = newPlayer;
   if (newPlayer) {

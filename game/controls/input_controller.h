@@ -4,6 +4,7 @@
 // tutorial, behind the gate that lets only the current step's buttons act. A skill tapped
 // before it is ready flashes its overlay; a dash or teleport without stamina flashes the bar.
 // The stick is not read here: the fighter reads it itself.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "engine/content/field_visitor.h"
 #include "engine/core/ref.h"
+#include "engine/input/key.h"
 #include "engine/render/color.h"
 #include "engine/ui/pointer_handler.h"
 #include "game/controls/button_active.h"
@@ -68,6 +70,13 @@ class InputController : public engine::ComponentOf<InputController, FighterContr
   /// Flashes per not-ready tap, and the length of each half of a flash (seconds of game time).
   std::int32_t numErrorShow = 3;
   float errorDelay = 0.1f;
+
+  /// A touch button and the key the controls table pairs it with (the attack button and A).
+  struct ButtonKey {
+    engine::Ref<engine::Button> InputController::*button;
+    engine::Key key;
+  };
+  static const std::array<ButtonKey, 9> kButtonKeys;
 
   /// The buttons drive `newPlayer` (the fighter the last call named: the buttons' entries are
   /// bound once and read the fighter at each press), and its skill slots drive the buttons'

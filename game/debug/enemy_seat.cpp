@@ -42,15 +42,9 @@ engine::ScriptSeat EnemySeat::Seat() {
 
 engine::Key EnemySeat::ControlKey(const engine::GameObject& control, std::string& problem) {
   using engine::Key;
-  if (const InputController* pad = InputController::instance.get()) {
-    // The keys the controls table pairs with the touch buttons.
-    const std::pair<const engine::Ref<engine::Button>*, Key> buttons[] = {
-        {&pad->btnAtk, Key::A},    {&pad->btnJump, Key::Space},   {&pad->dashAtkButton, Key::Q},
-        {&pad->btnDefend, Key::G}, {&pad->btnCharge, Key::C},     {&pad->btnTeleport, Key::T},
-        {&pad->btnSkill1, Key::S}, {&pad->btnSkill2, Key::D},     {&pad->btnSkill3, Key::F}};
-    for (const auto& [button, key] : buttons)
-      if (const engine::Button* b = button->get(); b && &b->gameObject() == &control) return key;
-  }
+  if (const InputController* pad = InputController::instance.get())
+    for (const auto& [button, key] : InputController::kButtonKeys)
+      if (const engine::Button* b = (pad->*button).get(); b && &b->gameObject() == &control) return key;
   problem = "'" + control.name() + "' is none of the fight's touch buttons, which the enemy's side plays by their keys";
   return Key::None;
 }

@@ -145,6 +145,10 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   Callback onDustRaised;
   /// Attack or a skill was pressed while it casts (a locked beam pushes harder on each).
   Callback onCastTapped;
+  /// It cast the ray of a blow (lastBlowRay says where), whether or not it struck.
+  Callback onBlowCast;
+  /// It took a hit with its guard up (pushed back, or only the lessened damage).
+  Callback onBlocked;
 
   // The tutorial's hooks.
   Callback OnAttackSuccess;
@@ -268,6 +272,14 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   PlayerController* OpponentOf(const engine::RaycastHit2D& hit) const;
   /// Centre of the fighter's collider, where its rays start (its position without one).
   glm::vec2 RayOrigin() const;
+  /// The ray of a blow: from its origin along a unit direction, as far as its reach.
+  struct BlowRay {
+    glm::vec2 origin{0.0f};
+    glm::vec2 direction{1.0f, 0.0f};
+    float length = 0.0f;
+  };
+  /// The ray of the fighter's last blow.
+  const BlowRay& lastBlowRay() const { return lastBlowRay_; }
 
   // Read-only views of run-time state, for the HUD, tools and tests.
   std::int32_t nextComboStep() const { return combo_.step(); }
@@ -363,6 +375,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   };
   OwnValue ownHealth_, ownMaxHealth_, ownStamina_, ownMaxStamina_, ownFastMoveCost_;
   std::vector<engine::RaycastHit2D> viewHits_;
+  BlowRay lastBlowRay_;
 };
 
 inline engine::EnumNameTable EnumNames(PlayerController::type_state) {

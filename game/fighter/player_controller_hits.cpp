@@ -35,7 +35,9 @@ void PlayerController::TakeHit(const Hit& hit) {
     DecreaseHealth(hit.damage);
     if (rule.neverKills && health->value <= 0.0f) health->value = 1.0f;
   }
-  React(rule.ReactionTo(Condition()), hit);
+  const HitReaction reaction = rule.ReactionTo(Condition());
+  if (isDefend && (reaction == HitReaction::Absorbed || reaction == HitReaction::Blocked)) onBlocked.Invoke();
+  React(reaction, hit);
 }
 
 void PlayerController::React(HitReaction reaction, const Hit& hit) {

@@ -97,7 +97,9 @@ void PlayerController::CastLastHit() {
 }
 
 void PlayerController::CastHits(glm::vec2 direction, bool lastHit, std::int32_t isStrongAtk) {
-  engine::Physics2D::RaycastAll(RayOrigin(), direction, attackLength, engine::Physics2D::DefaultRaycastLayers, hits);
+  lastBlowRay_ = {RayOrigin(), direction, attackLength};
+  engine::Physics2D::RaycastAll(lastBlowRay_.origin, direction, attackLength, engine::Physics2D::DefaultRaycastLayers, hits);
+  onBlowCast.Invoke();
   // Every opponent on the ray is struck, not only the first.
   for (std::size_t i = 0; i < hits.size(); ++i) {
     PlayerController* target = OpponentOf(hits[i]);

@@ -138,6 +138,8 @@ void CharacterManager::Update() {
   const CharacterListConfig* list = allCharacters.get();
   const int count = list ? static_cast<int>(list->listCharacter.size()) : 0;
   if (count == 0) return;
+  // The arrow keys move through an open panel while paused; the fighter stays.
+  if (const GameController* gc = Arena(); gc && gc->state() == GameState::Paused) return;
   if (engine::Input::GetKeyDown(engine::Key::Up)) {
     startIndex = (startIndex + 1) % count;
     SwapPlayer();

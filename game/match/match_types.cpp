@@ -11,7 +11,6 @@
 #include "game/match/preven_auto_disable_script.h"
 #include "game/match/ready_text_script.h"
 #include "game/match/stage_backdrop.h"
-#include "game/match/stage_music.h"
 #include "game/match/time_controller.h"
 
 namespace tempest::game {
@@ -27,7 +26,6 @@ void RegisterMatchTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<ReadyTextScript>();
   registry.RegisterComponent<GameResultPanel>();
   registry.RegisterComponent<StageBackdrop>();
-  registry.RegisterComponent<StageMusic>();
   registry.RegisterAsset<GameModeConfig>();
   registry.RegisterAsset<EndGameReward>();
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "game/audio/mareth_sound_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/effects/effect_pool.h"
 #include "game/effects/effects_helper.h"
@@ -18,11 +19,10 @@
 namespace tempest::game {
 
 namespace {
-// The run's sound manager plays every skill sound; the clash bang is the second clip set's
-// bomb ("mareth_"), the destroying hit's the general one.
+// The run's sound manager plays the skill sounds; the clash bang is the second manager's bomb,
+// the destroying hit's the general one.
 const engine::AudioClipRef kAttackSound{"attackSound"};
 const engine::AudioClipRef kDestroyBang{"bombSound"};
-const engine::AudioClipRef kClashBang{"mareth_bombSound"};
 
 void PlaySound(const engine::AudioClipRef& clip) {
   if (SoundManager* s = SoundManager::Instance.get()) s->MakeNormalSound(clip, false);
@@ -263,7 +263,9 @@ void SkillObjectMareth::CenterExplosionEffect(engine::GameObject& on) {
 
 void SkillObjectMareth::AttackSound() { PlaySound(kAttackSound); }
 void SkillObjectMareth::DestroyBang() { PlaySound(kDestroyBang); }
-void SkillObjectMareth::ClashBang() { PlaySound(kClashBang); }
+void SkillObjectMareth::ClashBang() {
+  if (MarethSoundManager* bangs = MarethSoundManager::Instance.get()) bangs->MakeBombSound();
+}
 
 void SkillObjectMareth::Remove() { RemoveEffect(gameObject()); }
 

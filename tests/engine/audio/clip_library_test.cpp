@@ -31,7 +31,7 @@ const char* const kGameClips[] = {
     "mareth_fireBurnSound", "mareth_bombSound", "mareth_smokeSound", "mareth_baocatSound",
     "mareth_velkoSound", "mareth_dastroKelmo", "mareth_meloSound", "mareth_pirrenCenterSound",
     "mareth_fireSound", "mareth_satSound", "mareth_laserSound",
-    "bgm", "bgm_temple", "bgm_city", "bgm_volcano", "typing", "spinWheel", "chargeLoop",
+    "bgm", "bgm_menu", "bgm_temple", "bgm_city", "bgm_volcano", "typing", "spinWheel", "chargeLoop",
 };
 
 class ClipLibraryTest : public ::testing::Test {
@@ -83,17 +83,50 @@ TEST_F(ClipLibraryTest, EveryClipIsAudibleUnclippedAndCentred) {
   }
 }
 
-TEST_F(ClipLibraryTest, MusicWaitsForFirstUseAndLoopsInStereo) {
-  ClipLibrary fresh;
-  LogRing::SetEcho(false);
-  fresh.LoadDirectory(kSounds);
-  LogRing::SetEcho(true);
-  const AudioClip* bgm = fresh.Find("bgm");
+TEST_F(ClipLibraryTest, MusicLoopsInStereoAndIsMadeOnce) {
+  const AudioClip* bgm = library_->Find("bgm");
   ASSERT_NE(bgm, nullptr);
   EXPECT_EQ(bgm->channels, 2);
   EXPECT_GE(bgm->length(), 8.0f);
   EXPECT_LE(bgm->length(), 16.0f);
-  EXPECT_EQ(fresh.Find("bgm"), bgm) << "made once, then kept";
+  EXPECT_EQ(library_->Find("bgm"), bgm) << "made once, then kept";
+}
+
+// Start-up reads the recipes only; the worker makes the clips while the game asks for them.
+TEST_F(ClipLibraryTest, TheWorkerMakesEveryClipWhileTheGameAsksForThem) {
+  ClipLibrary fresh;
+  LogRing::SetEcho(false);
+  fresh.LoadDirectory(kSounds);
+  fresh.MakeInBackground();
+  const AudioClip* asked[] = {fresh.Find("clickSound"), fresh.Find("attackSound")};
+  fresh.Prepare("bgm_menu");  // the menu's theme, asked of the worker
+  fresh.WaitForBackground();
+  LogRing::SetEcho(true);
+  EXPECT_EQ(asked[0], fresh.Find("clickSound")) << "asked for before the worker reached it, made once";
+  EXPECT_EQ(asked[1], fresh.Find("attackSound"));
+  EXPECT_TRUE(fresh.IsReady("bgm_menu"));
+  EXPECT_FALSE(fresh.IsReady("bgm_volcano")) << "music no one asked for is not made";
+  for (const std::string& name : fresh.Names()) {
+    if (name.starts_with("bgm")) continue;
+    EXPECT_TRUE(fresh.IsReady(name)) << name;
+    EXPECT_EQ(fresh.Find(name)->samples, library_->Find(name)->samples) << name << " made alike on either thread";
+  }
+}
+
+// Behind a backend that makes no sound a clip is its length: nothing is synthesised.
+TEST_F(ClipLibraryTest, WithoutSamplesAClipKeepsItsExactLength) {
+  ClipLibrary silent;
+  silent.SetSamplesWanted(false);
+  LogRing::SetEcho(false);
+  silent.LoadDirectory(kSounds);
+  LogRing::SetEcho(true);
+  for (const char* name : {"attackSound", "bgm", "clickSound", "explosion"}) {
+    const AudioClip* bare = silent.Find(name);
+    ASSERT_NE(bare, nullptr) << name;
+    EXPECT_TRUE(bare->samples.empty()) << name;
+    EXPECT_EQ(bare->frames(), library_->Find(name)->frames()) << name;
+    EXPECT_EQ(bare->channels, library_->Find(name)->channels) << name;
+  }
 }
 
 TEST(ClipLibrary, BrokenFilesAndUnknownNamesAreLoggedNotFatal) {

@@ -39,7 +39,7 @@ TEST(DeathBall, AHeldBallHurtsNoOneAndAThrownOneCastsFirstAnIntervalAfterTheThro
   f.Seconds(0.1f);
   EXPECT_EQ(enemy->blows, "light 3");
   EXPECT_EQ(own->blows, "");
-  EXPECT_EQ(f.sounds->soundCount(), 1);
+  EXPECT_EQ(f.SoundCount(), 1);
 }
 
 TEST(DeathBall, TheBudgetEndsTheLightHitsAtOrPastMaxDamageAndAStrongCastIsOutsideIt) {
@@ -57,7 +57,7 @@ TEST(DeathBall, TheBudgetEndsTheLightHitsAtOrPastMaxDamageAndAStrongCastIsOutsid
     f.Seconds(3.05f);
     EXPECT_EQ(enemy->blows, c.lightBlows);
     EXPECT_FALSE(ball->isCausingDamage);
-    const int sounds = f.sounds->soundCount();
+    const int sounds = f.SoundCount();
     EXPECT_EQ(sounds, 6);  // the spent ball still sparks and sounds on every cast
     ball->CastAttackByCircleCollider(1);
     EXPECT_EQ(enemy->blows, std::string(c.lightBlows) + ", strong 3");
@@ -124,7 +124,7 @@ TEST(BigbangBall, TouchingAnEnemyBurstsItOrStrikesItAsTheTemplateSays) {
     f.Seconds(0.8f);
     EXPECT_EQ(enemy->blows, c.blows);
     EXPECT_EQ(ball->isExploding(), c.exploding);
-    EXPECT_EQ(f.sounds->soundCount(), c.sounds);
+    EXPECT_EQ(f.SoundCount(), c.sounds);
   }
 }
 
@@ -137,7 +137,7 @@ TEST(BigbangBall, ItClashesWithTheOtherSidesExplodingSkill) {
   f.Seconds(0.5f);
   EXPECT_TRUE(ball->isExploding());
   EXPECT_TRUE(shot->isExploding());
-  EXPECT_EQ(f.sounds->soundCount(), 1);
+  EXPECT_EQ(f.SoundCount(), 1);
 }
 
 }  // namespace

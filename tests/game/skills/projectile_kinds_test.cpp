@@ -47,7 +47,7 @@ TEST(ProjectileKinds, ContactShotsHitOnceThenBurstStopOrFlyOn) {
     engine::Ref<engine::GameObject> alive(&s->gameObject());
     f.Seconds(1.0f);
     EXPECT_EQ(enemy->blows, c.blows);
-    EXPECT_EQ(f.sounds->soundCount(), c.sounds);
+    EXPECT_EQ(f.SoundCount(), c.sounds);
     ASSERT_EQ(static_cast<bool>(alive), c.alive);
     if (!c.alive) continue;
     EXPECT_EQ(SkillFight::Playing(*s), c.playing);

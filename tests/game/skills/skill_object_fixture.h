@@ -28,6 +28,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/audio/mareth_sound_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/fighter/player_controller.h"
 #include "game/skills/skill_object_mareth.h"
@@ -89,6 +90,7 @@ class SkillFight {
     camera->transform().SetPosition({0.0f, 2.0f, -10.0f});
     camera->AddComponent<engine::Camera>();  // sees x in about [-8.9, 8.9]
     sounds = world.CreateObject("Sounds")->AddComponent<SoundManager>();
+    bangs = world.CreateObject("Bangs")->AddComponent<MarethSoundManager>();
     maxHealth.value = 100.0f;
     maxStamina.value = 10.0f;
   }
@@ -174,6 +176,9 @@ class SkillFight {
   std::deque<FloatValue> values_;  // each fighter's own health and stamina; they outlive the world
   engine::World world;
   SoundManager* sounds = nullptr;
+  MarethSoundManager* bangs = nullptr;  // the clash bangs
+  /// Every sound the skills made, the clash bangs included.
+  int SoundCount() const { return sounds->soundCount() + bangs->soundCount(); }
 };
 
 class SkillObjectTest : public ::testing::Test, public SkillFight {};

@@ -81,8 +81,8 @@ TEST(SkillObjectContact, OpposingProjectilesClashOnceWhateverOrderTheContactCome
     EXPECT_EQ(older->moveSpeedX == 0.0f, c.olderExplodes);  // an explosion stops it
     EXPECT_EQ(newer->moveSpeedX == 0.0f, c.newerExplodes);
     EXPECT_EQ(SkillFight::Playing(*older), c.olderExplodes ? "Explosion" : "Fly");
-    EXPECT_EQ(f.sounds->soundCount(), c.bangs);
-    EXPECT_EQ(f.sounds->lastSound(), c.bangs ? "mareth_bombSound" : "");
+    EXPECT_EQ(f.bangs->soundCount(), c.bangs);
+    EXPECT_EQ(f.bangs->lastSound(), c.bangs ? "mareth_bombSound" : "");
   }
 }
 
@@ -102,10 +102,10 @@ TEST_F(SkillObjectTest, ATouchSetsTheExplosionOffAndTheExplosionsCastDealsTheDam
   EXPECT_EQ(enemy->blows, "");  // the touch itself hurts nobody
   EXPECT_EQ(s->moveSpeedX, 0.0f);
   EXPECT_EQ(Facing(*enemy), -1);
-  EXPECT_EQ(sounds->lastSound(), "mareth_bombSound");
+  EXPECT_EQ(bangs->lastSound(), "mareth_bombSound");
   Seconds(0.15f);
   EXPECT_EQ(enemy->blows, "strong 6");
-  EXPECT_EQ(sounds->soundCount(), 1);  // an exploding object's casts are silent
+  EXPECT_EQ(SoundCount(), 1);  // an exploding object's casts are silent
 
   // Whoever walks into the explosion is hit by the contact.
   TargetFighter* late = AddFighter(type_object::ENEMY, 0.0f);
@@ -175,8 +175,8 @@ TEST(SkillObjectCast, HitsEachEnemyFighterOnceAsTheCastAndTemplateSay) {
     (s->*c.cast)(c.isStrongAtk);
     EXPECT_EQ(enemy->blows, c.blows);
     EXPECT_EQ(own->blows, "");
-    EXPECT_EQ(f.sounds->soundCount(), *c.sound ? 1 : 0);
-    EXPECT_EQ(f.sounds->lastSound(), c.sound);
+    EXPECT_EQ(f.SoundCount(), *c.sound ? 1 : 0);
+    EXPECT_EQ(f.sounds->lastSound() + f.bangs->lastSound(), c.sound);
   }
 }
 
