@@ -199,7 +199,7 @@ std::string BalanceTable::LevelText(int l) const {
       const char* mark = share.SurelyOutside() ? "!" : share.Outside() ? "*" : "";
       out += " " + Padded(f == r ? "   -" : Percent(share.rate) + mark, 7);
       if (f < r && share.Outside()) {
-        std::snprintf(line, sizeof line, "  %s against %s: %.0f %% (95 %% interval %.0f-%.0f)\n",
+        std::snprintf(line, sizeof line, "  %s against %s: %.1f %% (95 %% interval %.0f-%.0f)\n",
                       plan_.fighters[static_cast<std::size_t>(f)].c_str(), plan_.fighters[static_cast<std::size_t>(r)].c_str(),
                       share.rate * 100.0, share.low * 100.0, share.high * 100.0);
         offPairs += line;

@@ -93,7 +93,7 @@ TEST(BalanceTableTest, APairOutsideTheBoundsByChanceIsCountedButOnlyOneBeyondCha
   EXPECT_TRUE(even.Balanced());
   const std::string text = even.Text();
   EXPECT_NE(text.find("2 of 2 ordered pairs outside 40-60 % (marked *), 0 of them"), std::string::npos) << text;
-  EXPECT_NE(text.find("Tarvo against Semrik: 62 % (95 % interval 31-86)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Tarvo against Semrik: 62.5 % (95 % interval 31-86)"), std::string::npos) << text;
   EXPECT_NE(text.find("  75*"), std::string::npos) << text;  // the by-seat grid
   EXPECT_NE(text.find("2 of 4 by seat outside 40-60 %"), std::string::npos) << text;
   EXPECT_NE(text.find("\nbalanced"), std::string::npos) << text;
