@@ -17,6 +17,7 @@
 #include "game/skills/skill_types.h"
 #include "game/store/store_types.h"
 #include "game/support/support_types.h"
+#include "game/tutorial/tutorial_types.h"
 #include "game/training/training_types.h"
 
 namespace tempest::game {
@@ -37,6 +38,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterServicesTypes(registry);
   RegisterMatchTypes(registry);
   RegisterMenuTypes(registry);
+  RegisterTutorialTypes(registry);
   RegisterTrainingTypes(registry);
   art::RegisterArtContent(registry);
   RegisterRosterCheck(registry);

@@ -6,7 +6,6 @@
 #include "game/menu/loading_helper.h"
 #include "game/menu/menu_controler.h"
 #include "game/menu/ok_button.h"
-#include "game/menu/tutorial_placeholder.h"
 
 namespace tempest::game {
 
@@ -17,7 +16,6 @@ void RegisterMenuTypes(engine::ContentRegistry& registry) {
   registry.RegisterComponent<LoadingHelper>();
   registry.RegisterComponent<MenuControler>();
   registry.RegisterComponent<OKButton>();
-  registry.RegisterComponent<TutorialPlaceholder>();
 }
 
 }  // namespace tempest::game

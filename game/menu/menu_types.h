@@ -1,6 +1,5 @@
 #pragma once
-// The menus' content types: the main menu, the loading overlay, the pop-ups and the tutorial's
-// stand-in.
+// The menus' content types: the main menu, the loading overlay and the pop-ups.
 #include "engine/content/content_registry.h"
 
 namespace tempest::game {

@@ -97,7 +97,7 @@ TEST_F(FightScene, BuildsWithoutContentErrors) {
 TEST_F(FightScene, TheHudIsLaidOutFromTheUiTemplates) {
   const auto* scene = engine::AssetCache::Shared().ReadFile(engine::SceneFilePath(SceneName::GameScene));
   ASSERT_NE(scene, nullptr);
-  // The scene's entry at a path of names ("HUD/TouchPad/AttackButton"), or null.
+  // The scene's entry at a path of names ("HUD/PausePanel"), or null.
   auto entry = [scene](std::string_view path) -> const engine::AssetCache::Json* {
     const engine::AssetCache::Json* list = &scene->at("objects");
     for (std::size_t start = 0;;) {
@@ -119,15 +119,7 @@ TEST_F(FightScene, TheHudIsLaidOutFromTheUiTemplates) {
       {"HUD/EnemyDamage", "damage_counter"},
       {"HUD/PauseButton", "round_button"},
       {"HUD/FloatingDefendButton", "round_button"},
-      {"HUD/TouchPad/AttackButton", "touch_button"},
-      {"HUD/TouchPad/JumpButton", "touch_button"},
-      {"HUD/TouchPad/DashButton", "touch_button"},
-      {"HUD/TouchPad/DefendButton", "touch_button"},
-      {"HUD/TouchPad/ChargeButton", "touch_button"},
-      {"HUD/TouchPad/TeleportButton", "touch_button"},
-      {"HUD/TouchPad/Skill1Button", "skill_button"},
-      {"HUD/TouchPad/Skill2Button", "skill_button"},
-      {"HUD/TouchPad/Skill3Button", "skill_button"},
+      {"HUD/TouchPad", "touch_pad"},  // shared with the tutorial; its buttons are touch and skill buttons
       {"HUD/PausePanel", "pause_panel"},
       {"HUD/HelpPanel", "help_panel"},
       {"HUD/ResultPanel", "result_panel"},

@@ -1,11 +1,9 @@
-// The small pieces of the menus: OK closes its pop-up, the exit pop-up quits or closes, and the
-// tutorial's stand-in goes back to the scene at build position 0.
+// The small pieces of the menus: OK closes its pop-up, the exit pop-up quits or closes.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "game/menu/exit_pop_up.h"
 #include "game/menu/ok_button.h"
-#include "game/menu/tutorial_placeholder.h"
 #include "tests/game/menu/menu_fixture.h"
 
 namespace tempest::game {
@@ -41,17 +39,6 @@ TEST_F(PopupsTest, TheExitPopupQuitsOnYesAndClosesItselfOnNo) {
   Wake(root);
   exit->yesButton->Click();
   EXPECT_TRUE(world.quitRequested());
-}
-
-TEST_F(PopupsTest, TheTutorialStandInReturnsToTheFirstSceneOfTheBuild) {
-  engine::GameObject* root = nullptr;
-  TutorialPlaceholder* tutorial = Add<TutorialPlaceholder>(root, "Tutorial");
-  tutorial->backButton = Add<engine::Button>(root, "Back", root);
-  Wake(root);
-  Frames(1);
-  tutorial->backButton->Click();
-  Frames(1);
-  EXPECT_EQ(ActiveScene(), SceneName::menuScene);
 }
 
 }  // namespace
