@@ -6,6 +6,7 @@
 #include "game/camera/camera_types.h"
 #include "game/controls/controls_types.h"
 #include "game/data/data_registration.h"
+#include "game/devtools/devtools_types.h"
 #include "game/economy/economy_types.h"
 #include "game/menu/selection_types.h"
 #include "game/effects/effects_types.h"
@@ -40,6 +41,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterTutorialTypes(registry);
   RegisterTrainingTypes(registry);
+  RegisterDevtoolsTypes(registry);
   art::RegisterArtContent(registry);
   RegisterRosterCheck(registry);
 }

@@ -20,6 +20,8 @@ struct GameTime {
   /// Scaled time waiting for the next fixed step.
   double fixedAccumulator = 0.0;
   std::int64_t frameCount = 0;
+  /// Frames a window draws a second at most; below the tick rate fewer frames are drawn while
+  /// the ticks keep their pace (TickClock).
   int targetFrameRate = 60;
 };
 

@@ -198,6 +198,7 @@ long long EngineHost::Run(const LoopOptions& loop) {
   double before = Seconds();
   while (!done() && !SdlInputPump::Get().quitRequested()) {
     const double now = Seconds();
+    clock.SetTargetFrameRate(world_->time().targetFrameRate);
     int due = clock.Advance(now - before);
     before = now;
     // Under a screenshot run every tick is drawn, so the picture never depends on timing.

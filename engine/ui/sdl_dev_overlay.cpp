@@ -16,6 +16,7 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/render/renderer_system.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/ui/debug_draw.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/imgui_field_editor.h"
 
@@ -24,6 +25,7 @@ namespace tempest::engine {
 namespace {
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kFontPixels = 15.0f;
+constexpr float kDebugLineMetres = 0.04f;
 }  // namespace
 
 /// The overlay's Dear ImGui side: its context, the SDL event feed and the panels it draws.
@@ -98,6 +100,7 @@ class SdlDevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
   }
 
   void DrawLayers(DrawList& worldOverlay) {
+    AddDebugDrawLayers();
     for (Layer& l : layers)
       if (l.enabled && l.draw) l.draw(worldOverlay);
   }
@@ -116,6 +119,9 @@ class SdlDevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
     ImGui::SetNextWindowSize({r.width * k, r.height * k});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    // Buttons of a column touch: a rim tells one from the next.
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
+    ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(0.05f, 0.05f, 0.12f, 0.9f));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove;
     bool clicked = false;
@@ -125,7 +131,8 @@ class SdlDevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
       clicked = ImGui::Button(name_.c_str(), {r.width * k, r.height * k});
     }
     ImGui::End();
-    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(3);
     return clicked;
   }
 
@@ -138,6 +145,20 @@ class SdlDevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
     }
     ImGui::End();
     return clicked;
+  }
+
+  // Each layer the game's debug tools name (DebugDraw) joins the list once, unticked.
+  void AddDebugDrawLayers() {
+    const std::vector<std::string>& named = DebugDraw::layers();
+    for (; debugDrawLayers_ < named.size(); ++debugDrawLayers_) {
+      const int index = static_cast<int>(debugDrawLayers_);
+      layers.push_back({named[debugDrawLayers_],
+                        [index](DrawList& worldOverlay) {
+                          for (const DebugDraw::Segment& s : DebugDraw::segmentsThisFrame())
+                            if (s.layer == index) worldOverlay.AddLine(s.from, s.to, s.color, kDebugLineMetres);
+                        },
+                        false});
+    }
   }
 
   struct Layer {
@@ -237,6 +258,7 @@ class SdlDevOverlay::Impl : public SdlEventListener, public DebugGui::Backend {
   Uint64 lastCounter_ = 0;
   ImGuiFieldEditor editor_;
   std::string name_;
+  std::size_t debugDrawLayers_ = 0;
 };
 
 SdlDevOverlay::SdlDevOverlay(World& world, SdlWindow& window, SdlRenderBackend& backend)

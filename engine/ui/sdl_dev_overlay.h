@@ -1,8 +1,9 @@
 #pragma once
 // SdlDevOverlay: the developer overlay (F1): the scene tree, each component's fields through its
 // reflection, editable live; a time-scale slider; a frame-time graph; named world layers (the
-// physics shapes and rays) drawn over the game. It draws with Dear ImGui through SDL's renderer
-// and also carries the DebugGui buttons. Without a window it does nothing.
+// physics shapes and rays, and each layer the game's debug tools name through DebugDraw) drawn
+// over the game while ticked. It draws with Dear ImGui through SDL's renderer and also carries
+// the DebugGui buttons. Without a window it does nothing.
 #include <functional>
 #include <memory>
 #include <string>

@@ -98,6 +98,7 @@ void Ui(ImageMap& out, const ArtContent& content) {
   out["ui/day_card"] = ui.DayCard();
   out["ui/check_badge"] = ui.CheckBadge();
   out["ui/currency_pill"] = ui.CurrencyPill();
+  out["ui/tap_hint"] = ui.TapHint();
   out["ui/coin"] = icons.Coin();
   out["ui/diamond"] = icons.Diamond();
   out["ui/stamina"] = icons.Stamina();

@@ -180,6 +180,23 @@ Image UiArt::CheckBadge() {
   return End();
 }
 
+Image UiArt::TapHint() {
+  Canvas& c = Begin(200, 96);
+  constexpr float kStroke = 15.0f, kRim = 7.0f;  // kRim: the ink around each stroke, doubled
+  const float top = 18.0f, base = 74.0f;
+  // The letters as strokes: T, A, P (its bowl a ring), and the exclamation's bar; its dot apart.
+  std::vector<Shape> strokes = {
+      Shape::Line({12, top}, {52, top}, kStroke),        Shape::Line({32, top}, {32, base}, kStroke),
+      Shape::Line({60, base}, {79, top}, kStroke),       Shape::Line({79, top}, {98, base}, kStroke),
+      Shape::Line({68, 56}, {90, 56}, kStroke * 0.8f),   Shape::Line({112, top}, {112, base}, kStroke),
+      Shape::RoundRect({112, top - kStroke * 0.5f}, {146, 54}, 18.0f).Hollow(kStroke),
+      Shape::Capsule({170, top - 2.0f}, {170, 56}, 9.0f, 5.5f), Shape::Circle({170, 71}, 7.5f)};
+  for (const Shape& s : strokes) c.Fill(s.Grown(kRim * 0.55f), Paint::Solid(kInk));
+  const Paint gold = Paint::Linear({0, top - 8.0f}, Hex("#fff6b0"), {0, base + 8.0f}, Hex("#ff9a1e"));
+  for (const Shape& s : strokes) c.Fill(s, gold);
+  return End();
+}
+
 Image UiArt::CurrencyPill() {
   Canvas& c = Begin(kPillW, kPillH);
   const vec2 lo(4.0f, 6.0f), hi(kPillW - 4.0f, kPillH - 6.0f);

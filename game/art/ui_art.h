@@ -51,6 +51,8 @@ class UiArt {
   Image CheckBadge();
   /// The dark capsule a currency counter sits in.
   Image CurrencyPill();
+  /// "TAP!" in bold gold strokes with an ink rim: the hint over a beam lock's meter.
+  Image TapHint();
   /// A head-and-shoulders portrait of a fighter for the selection screen.
   Image Portrait(const FigureLook& look, const Pose& pose);
 

@@ -71,7 +71,7 @@ void DailyRewardPanel::Refresh() {
       case RewardCalendar::Mark::Clear: cell->SetClear(); break;
       case RewardCalendar::Mark::Focus: cell->SetFocus(); break;
     }
-    if (engine::Button* b = cell->button()) b->SetInteractable(cells[i].claimable);
+    cell->SetClaimable(cells[i].claimable);
   }
 }
 

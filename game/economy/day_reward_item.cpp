@@ -47,11 +47,17 @@ void DayRewardItem::SetNormal() { SetMarks(false, false); }
 void DayRewardItem::SetClear() { SetMarks(true, false); }
 void DayRewardItem::SetFocus() { SetMarks(false, true); }
 
+void DayRewardItem::SetClaimable(bool claimable) {
+  if (engine::Button* b = button()) b->SetInteractable(claimable);
+  if (engine::GameObject* o = claimObj.get()) o->SetActive(claimable);
+}
+
 engine::Button* DayRewardItem::button() const { return GetComponent<engine::Button>(); }
 
 void DayRewardItem::VisitFields(engine::FieldVisitor& v) {
   v.Field("clearObj", clearObj);
   v.Field("focusObj", focusObj);
+  v.Field("claimObj", claimObj);
   v.Field("txtDay", txtDay);
   v.Field("txtValue", txtValue);
   v.Field("rewardIcon", rewardIcon);

@@ -1,6 +1,7 @@
 #pragma once
 // DayRewardItem: one day's cell of the daily reward calendar: its caption, the reward's icon and
-// amount (or the character it gives), and the claimed and next-day marks.
+// amount (or the character it gives), the claimed and next-day marks, and the CLAIM label of the
+// day that can be claimed now.
 #include <string>
 
 #include "engine/content/asset.h"
@@ -27,6 +28,8 @@ class DayRewardItem : public engine::ComponentOf<DayRewardItem> {
   engine::Ref<engine::GameObject> clearObj;
   /// The mark of the day that comes next.
   engine::Ref<engine::GameObject> focusObj;
+  /// The CLAIM label, shown while a press claims the day.
+  engine::Ref<engine::GameObject> claimObj;
   engine::Ref<engine::Text> txtDay;
   /// The amount, or the character's name.
   engine::Ref<engine::Text> txtValue;
@@ -44,6 +47,8 @@ class DayRewardItem : public engine::ComponentOf<DayRewardItem> {
   void SetNormal();
   void SetClear();
   void SetFocus();
+  /// Whether a press claims the day: the button answers and the CLAIM label shows.
+  void SetClaimable(bool claimable);
   /// The cell's button, or null.
   engine::Button* button() const;
 

@@ -14,7 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "game/economy/debug_tools.h"
+#include "game/support/debug_tools.h"
 #include "game/economy/economy_ui.h"
 #include "game/economy/reward_credit.h"
 #include "game/economy/wheel_segments.h"

@@ -149,6 +149,9 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   Callback onBlowCast;
   /// It took a hit with its guard up (pushed back, or only the lessened damage).
   Callback onBlocked;
+  /// A skill key (S, D or F) was pressed on some fighter, just before its UseSkill; raised in
+  /// debug builds only, for the skill damage measurement of the debug tools.
+  inline static Callback onAnySkillKey;
 
   // The tutorial's hooks.
   Callback OnAttackSuccess;
@@ -211,6 +214,8 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void DecreaseDashEnergy();
   /// Hit cast of an attack clip: a strong hit when `isStrongAtk` is not 0.
   void CastAttack(std::int32_t isStrongAtk);
+  /// The unit direction CastAttack's ray takes: the facing, tilted by attackAngle.
+  glm::vec2 AttackDirection() const;
   /// Hit cast of a combo's finishing blow.
   void CastLastHit();
   /// Starts the routine that returns to IDLE after an attack clip.
@@ -315,6 +320,7 @@ class PlayerController : public engine::ComponentOf<PlayerController, AbstractCh
   void MoveStep(float dt);
   void ProcessInput();
   void ReadKeyboard(const engine::InputState& input);
+  void UseSkillByKey(std::int32_t index);
   void EnsureValues();
 
   // Melee.

@@ -6,6 +6,7 @@
 #include "engine/ui/joystick.h"
 #include "game/fighter/fighter_controls.h"
 #include "game/fighter/player_controller.h"
+#include "game/support/debug_tools.h"
 
 namespace tempest::game {
 namespace {
@@ -58,9 +59,9 @@ void PlayerController::ReadKeyboard(const engine::InputState& input) {
   if (input.GetKeyUp(Key::C)) UnCharge();
   if (input.GetKeyDown(Key::A)) PressAttack();
   if (input.GetKeyUp(Key::A)) isDoingCombo = false;
-  if (input.GetKeyDown(Key::S)) UseSkill(1);
-  if (input.GetKeyDown(Key::D)) UseSkill(2);
-  if (input.GetKeyDown(Key::F)) UseSkill(3);
+  if (input.GetKeyDown(Key::S)) UseSkillByKey(1);
+  if (input.GetKeyDown(Key::D)) UseSkillByKey(2);
+  if (input.GetKeyDown(Key::F)) UseSkillByKey(3);
   // Self-hits, for trying the reactions.
   if (input.GetKeyDown(Key::K)) {
     ChangeToStaticBody();
@@ -74,6 +75,11 @@ void PlayerController::ReadKeyboard(const engine::InputState& input) {
   }
   if (input.GetKeyDown(Key::T)) ChangeToTeleport();
   if (input.GetKeyDown(Key::Q)) DashAttack();
+}
+
+void PlayerController::UseSkillByKey(std::int32_t index) {
+  if constexpr (kDebugTools) onAnySkillKey.Invoke();
+  UseSkill(index);
 }
 
 }  // namespace tempest::game

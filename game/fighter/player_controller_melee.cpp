@@ -86,10 +86,12 @@ void PlayerController::DashAttack() {
   if (!isJumping) Play("Move");
 }
 
-void PlayerController::CastAttack(std::int32_t isStrongAtk) {
+void PlayerController::CastAttack(std::int32_t isStrongAtk) { CastHits(AttackDirection(), false, isStrongAtk); }
+
+glm::vec2 PlayerController::AttackDirection() const {
   const bool faceRight = GetIntDirection() == 1;
   const glm::vec2 facing(faceRight ? 1.0f : -1.0f, 0.0f);
-  CastHits(Vector2Extension::Rotate(facing, attackAngle, !faceRight), false, isStrongAtk);
+  return Vector2Extension::Rotate(facing, attackAngle, !faceRight);
 }
 
 void PlayerController::CastLastHit() {

@@ -1,6 +1,7 @@
 #include "game/skills/struggle_meter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "game/skills/kelmo_skill_object.h"
@@ -10,6 +11,7 @@ namespace tempest::game {
 void StruggleMeter::Awake() {
   beam_ = KelmoSkillObject::Above(transform());
   if (const engine::GameObject* fill = ownFill.get()) fillScale_ = fill->transform().localScale();
+  if (const engine::GameObject* hint = tapHint.get()) tapScale_ = hint->transform().localScale();
   Show(false);
 }
 
@@ -31,6 +33,18 @@ void StruggleMeter::Update() {
   // Laid out in the beam's own axes, so this beam's share starts from its caster's side.
   Fill(ownFill.get(), 0.0f, share_);
   Fill(rivalFill.get(), share_, 1.0f);
+  PulseTapHint();
+}
+
+void StruggleMeter::PulseTapHint() {
+  engine::GameObject* hint = tapHint.get();
+  if (!hint) return;
+  constexpr float kTwoPi = 6.2831853f;
+  const float t = static_cast<float>(engine::Time().unscaledTime - lockedSince_);
+  // Starts at rest and swells first: a beat on each pulse, never smaller than at rest.
+  const float swell = 0.5f - 0.5f * std::cos(kTwoPi * tapPulsesPerSecond * t);
+  hint->transform().SetLocalScale(tapScale_ * (1.0f + tapPulse * swell));
+  hint->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));  // reads the right way on a beam cast leftward
 }
 
 void StruggleMeter::Fill(engine::GameObject* fill, float from, float to) const {
@@ -43,12 +57,16 @@ void StruggleMeter::Fill(engine::GameObject* fill, float from, float to) const {
 void StruggleMeter::Show(bool shown) {
   if (shown == shown_) return;
   shown_ = shown;
+  if (shown) lockedSince_ = engine::Time().unscaledTime;
   for (int i = 0; i < gameObject().childCount(); ++i) gameObject().GetChild(i)->SetActive(shown);
 }
 
 void StruggleMeter::VisitFields(engine::FieldVisitor& v) {
   v.Field("ownFill", ownFill);
   v.Field("rivalFill", rivalFill);
+  v.Field("tapHint", tapHint);
+  v.Field("tapPulsesPerSecond", tapPulsesPerSecond);
+  v.Field("tapPulse", tapPulse);
   v.Field("barWidth", barWidth);
   v.Field("lift", lift);
 }

@@ -3,6 +3,7 @@
 // either side lock; a fighter's summons wear its look whoever's skill they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,14 +96,24 @@ TEST(SkillTemplates, TwoShippedBeamsOfEitherSideLockAndTheStrongerGrowsOn) {
   KelmoSkillObject* theirs = beamAt(4.0f, false, type_object::ENEMY);
   mine->strugglePower += 1.0f;
   engine::Ref<engine::GameObject> loser(&theirs->gameObject());
+  // The player's side is told to tap while its beam is locked: "TAP!" pulses over the meter.
+  const engine::GameObject& tap = mine->transform().Find("StruggleMeter/TapHint")->gameObject();
   bool locked = false;
+  float smallest = 1e9f, largest = 0.0f;
   for (int i = 0; i < 120 && loser->activeInHierarchy(); ++i) {
     host.Tick(false);
     locked = locked || mine->isLocked();
+    if (!mine->isLocked()) continue;
+    EXPECT_TRUE(tap.activeInHierarchy());
+    smallest = std::min(smallest, tap.transform().localScale().x);
+    largest = std::max(largest, tap.transform().localScale().x);
   }
   EXPECT_TRUE(locked);
+  EXPECT_GT(largest, smallest * 1.1f) << "the hint pulses";
   EXPECT_FALSE(loser->activeInHierarchy());
   EXPECT_TRUE(mine->gameObject().activeInHierarchy());
+  host.Tick(false);
+  EXPECT_FALSE(tap.activeInHierarchy()) << "no lock, no hint";
 }
 
 // Semrik borrows Tarvo's thunderfall and casts his own beam and laser: every piece of each shows

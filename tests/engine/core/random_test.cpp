@@ -38,5 +38,28 @@ TEST(TickClock, RunsWholeTicksAndDropsLongStalls) {
   EXPECT_EQ(clock.Advance(0.0), 0);  // the stall is not replayed
 }
 
+// A cap of 30 frames a second draws every other tick's time, two ticks at once: the game keeps
+// its speed. A cap under 15 would need more than four ticks a draw, so it is held at 15.
+TEST(TickClock, AFrameRateCapHandsOutTicksInBatches) {
+  struct Case {
+    int fps;
+    int ticksPerBatch;
+  };
+  for (const Case c : {Case{30, 2}, Case{20, 3}, Case{5, 4}, Case{60, 1}, Case{0, 1}, Case{144, 1}}) {
+    TickClock clock;
+    clock.SetTargetFrameRate(c.fps);
+    int batches = 0, ticks = 0;
+    for (int ms = 0; ms < 1200; ++ms) {  // 1.2 s in steps of a millisecond
+      const int due = clock.Advance(0.001);
+      if (due == 0) continue;
+      EXPECT_LE(due, c.ticksPerBatch) << c.fps << " fps";
+      ++batches;
+      ticks += due;
+    }
+    EXPECT_NEAR(ticks, 72, 1) << c.fps << " fps: the game runs at its speed";
+    EXPECT_NEAR(batches, 72 / c.ticksPerBatch, 72 / c.ticksPerBatch / 8 + 1) << c.fps << " fps";
+  }
+}
+
 }  // namespace
 }  // namespace tempest::engine

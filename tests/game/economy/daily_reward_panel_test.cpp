@@ -39,6 +39,7 @@ class DailyRewardPanelTest : public testing::EconomyTest {
       item->rewardIcon = Add<engine::Image>(cell, "Icon", cell);
       item->clearObj = &Add<engine::Image>(cell, "Claimed", cell)->gameObject();
       item->focusObj = &Add<engine::Image>(cell, "Next", cell)->gameObject();
+      item->claimObj = &Add<engine::Image>(cell, "Claim", cell)->gameObject();
       root->AddChild(std::unique_ptr<engine::GameObject>(cell));
       panel->dayRewards.push_back(item);
     }
@@ -46,9 +47,13 @@ class DailyRewardPanelTest : public testing::EconomyTest {
     return panel;
   }
   static engine::Button* Cell(DailyRewardPanel* panel, int day) { return panel->dayRewards[day - 1]->button(); }
+  // The cells a press claims; each of them, and no other, shows its CLAIM label.
   static int Pressable(DailyRewardPanel* panel) {
     int n = 0;
-    for (auto& cell : panel->dayRewards) n += cell->button()->interactable();
+    for (auto& cell : panel->dayRewards) {
+      n += cell->button()->interactable();
+      EXPECT_EQ(cell->claimObj->activeSelf(), cell->button()->interactable()) << cell->gameObject().name();
+    }
     return n;
   }
 

@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
-#include "game/economy/debug_tools.h"
+#include "game/support/debug_tools.h"
 #include "game/economy/reward_credit.h"
 #include "game/economy/wheel_segments.h"
 #include "tests/game/economy/economy_fixture.h"
