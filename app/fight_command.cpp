@@ -32,7 +32,7 @@ FightCommand::FightCommand(CLI::App& app) {
 bool FightCommand::Wanted() const { return !fight_.empty(); }
 
 void FightCommand::Configure(engine::EngineHostOptions& options) const {
-  options.characterArt = game::FightArt(Fight());
+  if (Wanted()) options.artAhead = game::FightSceneArt(Fight());
 }
 
 game::FightOptions FightCommand::Fight() const {

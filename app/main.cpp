@@ -1,5 +1,8 @@
 // Tempest Duel's entry point: reads the command line, picks the backends and runs the loop.
 #include <CLI/CLI.hpp>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -42,6 +45,12 @@ struct Options {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Large buffers (painted pictures, atlas blocks on their way to a texture, sound clips) go back
+  // to the system when freed: glibc would otherwise raise this threshold as they come and go and
+  // keep their pages in its heap, tens of megabytes that start-up needed once.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
   CLI::App app{"Tempest Duel"};
   Options o;
   app.add_flag("--headless", o.headless, "Run without a window or sound device");
@@ -94,6 +103,8 @@ int main(int argc, char** argv) {
   hostOptions.seed = o.seed;
   hostOptions.registerContent = tempest::game::RegisterGameContent;
   hostOptions.registerArt = tempest::game::art::RegisterGameArt;
+  // The first scene's pictures are painted on workers while the sounds load.
+  if (o.scene.empty() && !fight.Wanted() && !replay.Wanted()) hostOptions.artAhead = tempest::game::art::MenuArt();
   if (replay.Wanted()) {
     if (!replay.Load()) return 2;
     replay.Configure(hostOptions);

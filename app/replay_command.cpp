@@ -41,7 +41,7 @@ bool ReplayCommand::Load() {
 
 void ReplayCommand::Configure(engine::EngineHostOptions& options) const {
   options.seed = replay_.seed;
-  options.characterArt = game::FightArt(fight_);
+  options.artAhead = game::FightSceneArt(fight_);
 }
 
 void ReplayCommand::Apply(game::FightRunOptions& run) const {

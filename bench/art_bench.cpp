@@ -1,6 +1,8 @@
-// Art generation: BM_GenerateStartupArt is what start-up waits for with character art on demand
-// (menus, HUD, stages, shared effects, every character's portrait and skill icons);
-// BM_GenerateCharacterArt is one character's fighter frames and coloured effects;
+// Art generation: BM_GenerateSharedArt is every group that is no character's (menus, HUD,
+// stages, shared effects, every character's portrait and skill icons), which start-up once
+// painted before the first frame; BM_GenerateMenuArt is what the main menu's first frame waits
+// for (the menus' pictures and its two portraits); BM_GenerateCharacterArt is one character's
+// fighter frames and coloured effects;
 // BM_GenerateAllArt is everything for every shipped character. With TEMPEST_ART_SHEET=<file.png>
 // in the environment, BM_GenerateAllArt also writes a contact sheet of everything, to look at;
 // with TEMPEST_ROSTER_SHEET=<file.png>, a sheet of the roster side by side: each character's
@@ -35,20 +37,33 @@ void Report(benchmark::State& state, const ArtLibrary& library) {
   state.counters["megapixels"] = static_cast<double>(library.PixelCount()) / 1e6;
 }
 
-void BM_GenerateStartupArt(benchmark::State& state) {
+void BM_GenerateSharedArt(benchmark::State& state) {
   GameArt art;
-  for (auto _ : state) art.library.PaintStartUp();
+  std::vector<std::string> shared = art.library.Groups();
+  for (const CharacterLook& ch : art.content.looks) std::erase(shared, ch.name);
+  for (auto _ : state) {
+    art.library.Clear();
+    for (const std::string& group : shared) art.library.Ensure(group);
+  }
   Report(state, art.library);
 }
-BENCHMARK(BM_GenerateStartupArt)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GenerateSharedArt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_GenerateMenuArt(benchmark::State& state) {
+  GameArt art;
+  for (auto _ : state) {
+    art.library.Clear();
+    for (const char* group : {kUiGroup, "ui/portrait/tarvo", "ui/portrait/semrik"}) art.library.Ensure(group);
+  }
+  Report(state, art.library);
+}
+BENCHMARK(BM_GenerateMenuArt)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_GenerateCharacterArt(benchmark::State& state) {
   GameArt art;
   for (auto _ : state) {
-    state.PauseTiming();
-    art.library.PaintStartUp();
-    state.ResumeTiming();
-    art.library.EnsureCharacter(art.content.looks.front().name);
+    art.library.Clear();
+    art.library.Ensure(art.content.looks.front().name);
   }
   Report(state, art.library);
 }
@@ -57,8 +72,8 @@ BENCHMARK(BM_GenerateCharacterArt)->Unit(benchmark::kMillisecond)->Iterations(5)
 void BM_GenerateAllArt(benchmark::State& state) {
   GameArt art;
   for (auto _ : state) {
-    art.library.PaintStartUp();
-    art.library.EnsureAllCharacters();
+    art.library.Clear();
+    art.library.PaintAll();
   }
   Report(state, art.library);
   if (const char* sheet = std::getenv("TEMPEST_ART_SHEET")) WriteContactSheet(art.library.Images(), sheet);

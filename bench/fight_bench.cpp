@@ -98,8 +98,8 @@ class FightUnderWay {
     options.art = true;  // sprites to show, as in the window: frames and bounds are part of the cost
     options.registerArt = game::art::RegisterGameArt;
     fight_.level = game::BotLevel::HARD;
-    options.characterArt = game::FightArt(fight_);
-    if (extraArt) options.characterArt.push_back(extraArt);
+    options.artAhead = game::FightSceneArt(fight_);
+    if (extraArt) options.artAhead.push_back(extraArt);
     return options;
   }
 

@@ -103,46 +103,6 @@ void BM_Particles(benchmark::State& state) {
 }
 BENCHMARK(BM_Particles)->Unit(benchmark::kMicrosecond);
 
-// Start-up to the first frame: the shared art and two fighters' art made, packed into atlas pages, uploaded through SDL's
-// software renderer and a fight-like scene (stage layers, two fighters) drawn once.
-void BM_StartupToFirstFrame(benchmark::State& state) {
-  LogRing::SetEcho(false);
-  const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art";
-  for (auto _ : state) {
-    // As the game starts: its art files read, the shared art, then the two fighters of the fight.
-    const auto content = tempest::game::art::ArtContent::Load(dir);
-    art::ArtLibrary art;
-    tempest::game::art::RegisterArt(art, content);
-    art.PaintStartUp();
-    const auto& looks = content.looks;
-    for (int i = 0; i < 2 && i < static_cast<int>(looks.size()); ++i) art.EnsureCharacter(looks[i].name);
-    SpriteLibrary sprites;
-    sprites.AddArt(art);
-    World world;
-    auto& system = world.AddSystem<RendererSystem>(SdlRenderBackend::Offscreen(1280, 720), &sprites);
-    GameObject* cam = world.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->AddComponent<Camera>();
-    for (const char* layer : {"sky", "far", "mid", "ground"}) {
-      auto* r = world.CreateObject(layer)->AddComponent<SpriteRenderer>();
-      r->SetSprite(std::string("stage/0/") + layer);
-      r->SetSortingLayerName("Background");
-    }
-    for (int i = 0; i < 2 && i < static_cast<int>(looks.size()); ++i) {
-      GameObject* f = world.CreateObject("fighter");
-      f->transform().SetPosition({i == 0 ? -2.0f : 2.0f, -1.0f, 0.0f});
-      auto* r = f->AddComponent<SpriteRenderer>();
-      r->SetSprite("fighter/" + looks[i].name + "/Idle/0");
-      r->SetSortingLayerName("Character");
-    }
-    world.Step(1.0f / 60.0f);
-    state.counters["pages"] = sprites.pageCount();
-    state.counters["sprites"] = sprites.spriteCount();
-    state.counters["quads"] = system.stats().quads;
-  }
-}
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 // The renderer's share of start-up, from art already made: packing into atlas pages, the upload
 // through SDL's software renderer and the first frame.
 void BM_FirstFrameFromArt(benchmark::State& state) {
@@ -150,11 +110,10 @@ void BM_FirstFrameFromArt(benchmark::State& state) {
   const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art";
   art::ArtLibrary art;
   tempest::game::art::RegisterArt(art, tempest::game::art::ArtContent::Load(dir));
-  art.PaintStartUp();
-  art.EnsureAllCharacters();
+  art.PaintAll();
   for (auto _ : state) {
     SpriteLibrary sprites;
-    sprites.AddArt(art);
+    sprites.AddImages(art.Images());
     World world;
     world.AddSystem<RendererSystem>(SdlRenderBackend::Offscreen(1280, 720), &sprites);
     world.CreateObject("Main Camera")->AddComponent<Camera>();

@@ -73,8 +73,8 @@ EngineHost::EngineHost(const EngineHostOptions& options) {
 
 EngineHost::~EngineHost() {
   if (g_current == this) g_current = nullptr;
-  artJobs_.clear();  // waits for painters still at work
   world_.reset();  // components leave their systems before the libraries go
+  artFeed_.reset();
   sprites_.reset();
 }
 
@@ -95,50 +95,20 @@ void EngineHost::SetUpContent(const EngineHostOptions& options) {
 void EngineHost::SetUpArt(const EngineHostOptions& options) {
   art_ = std::make_unique<art::ArtLibrary>();
   if (options.registerArt) options.registerArt(*art_);
-  art_->PaintStartUp();
   sprites_ = std::make_unique<SpriteLibrary>();
-  sprites_->AddArt(*art_);
-  for (const std::string& character : options.characterArt) EnsureCharacterArt(character);
+  artFeed_ = std::make_unique<art::ArtFeed>(*art_, *sprites_);
+  artFeed_->PaintAhead(options.artAhead);
 }
 
-void EngineHost::EnsureCharacterArt(std::string_view character) {
-  if (!art_ || art_->HasCharacter(character)) return;
-  if (const art::ArtLibrary::Painter* paint = art_->CharacterPainter(character)) {
-    art::ArtLibrary::ImageMap made;
-    (*paint)(made);
-    TakeInCharacterArt(character, std::move(made));
-  }
+void EngineHost::EnsureArt(std::string_view group) {
+  if (artFeed_) artFeed_->Ensure(group);
 }
 
-void EngineHost::PaintCharacterArtAsync(const std::vector<std::string>& characters) {
-  if (!art_) return;
-  for (const std::string& character : characters) {
-    const bool underWay = std::any_of(artJobs_.begin(), artJobs_.end(), [&](const ArtJob& j) { return j.character == character; });
-    if (underWay || art_->HasCharacter(character)) continue;
-    if (const art::ArtLibrary::Painter* paint = art_->CharacterPainter(character))
-      artJobs_.push_back({character, std::async(std::launch::async, [paint = *paint] {
-                            art::ArtLibrary::ImageMap made;
-                            paint(made);
-                            return made;
-                          })});
-  }
+void EngineHost::PaintArtAsync(const std::vector<std::string>& groups) {
+  if (artFeed_) artFeed_->PaintAhead(groups);
 }
 
-bool EngineHost::CharacterArtReady() {
-  std::erase_if(artJobs_, [this](ArtJob& job) {
-    if (job.images.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    TakeInCharacterArt(job.character, job.images.get());
-    return true;
-  });
-  return artJobs_.empty();
-}
-
-void EngineHost::TakeInCharacterArt(std::string_view character, art::ArtLibrary::ImageMap made) {
-  std::vector<std::string> painted;
-  art_->AddCharacter(character, std::move(made), &painted);
-  for (const std::string& name : painted)
-    if (!sprites_->Find(name)) sprites_->Add(name, *art_->Find(name));
-}
+bool EngineHost::ArtReady() { return !artFeed_ || artFeed_->Ready(); }
 
 void EngineHost::SetUpSystems(const EngineHostOptions& options) {
   World& w = *world_;
@@ -162,6 +132,8 @@ void EngineHost::SetUpSystems(const EngineHostOptions& options) {
   if (window_) video = SdlRenderBackend::ForWindow(*window_, options.vsync);
   auto* sdlVideo = dynamic_cast<SdlRenderBackend*>(video.get());
   renderer_ = &w.AddSystem<RendererSystem>(std::move(video), sprites_.get());
+  // A group's pixels go to the textures as soon as it is painted: its CPU copy never waits.
+  if (artFeed_) artFeed_->SetAfterTakeIn([this] { renderer_->UploadAtlas(); });
   if (window_ && sdlVideo) w.AddSystem<SdlDevOverlay>(w, *window_, *sdlVideo);
 }
 

@@ -3,13 +3,13 @@
 // the game's generated art, sounds, and the world with its frame systems in order (input,
 // physics, UI, animation, audio, drawing), with a window or headless.
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/art/art_feed.h"
 #include "engine/render/art/art_library.h"
 
 namespace tempest::engine {
@@ -31,12 +31,13 @@ struct EngineHostOptions {
   /// The window's size at start, in window coordinates (a phone's shape on the desktop).
   int windowWidth = 1280, windowHeight = 720;
   std::uint64_t seed = 1;
-  /// Characters whose fighter art is drawn at start-up; the rest wait for EnsureCharacterArt.
-  std::vector<std::string> characterArt;
+  /// Groups of art the run needs at once (a fight's fighters, stage and effects), painted on
+  /// workers from the start; every other group is painted on first use or when asked ahead.
+  std::vector<std::string> artAhead;
   /// Called once content types can be registered (the game registers its own here).
   std::function<void(ContentRegistry&)> registerContent;
   /// Called when the run makes art, before anything is painted (the game hands the library its
-  /// painters here); without it the run has no generated pictures.
+  /// painters, group by group, here); without it the run has no generated pictures.
   std::function<void(art::ArtLibrary&)> registerArt;
 };
 
@@ -57,14 +58,15 @@ class EngineHost {
   RendererSystem& renderer() { return *renderer_; }
   bool windowed() const { return window_ != nullptr; }
 
-  /// Paints a character's pictures if they are not painted yet (runs that make art).
-  void EnsureCharacterArt(std::string_view character);
-  /// Starts painting, each on a worker thread, the pictures of the characters not painted nor
-  /// under way yet (runs that make art); CharacterArtReady takes them in.
-  void PaintCharacterArtAsync(const std::vector<std::string>& characters);
-  /// True when no painting is under way; the pictures finished since the last call are taken in
+  /// Paints a group of art (a character's, a stage's) if it is not painted yet (runs that make
+  /// art; any group is also painted on its first picture's first use).
+  void EnsureArt(std::string_view group);
+  /// Starts painting, each on a worker thread, the groups not painted nor under way yet (runs
+  /// that make art); ArtReady takes them in.
+  void PaintArtAsync(const std::vector<std::string>& groups);
+  /// True when no painting is under way; the groups finished since the last call are taken in
   /// first, on the calling (main) thread.
-  bool CharacterArtReady();
+  bool ArtReady();
   /// Loads a scene of the build list by name (the content scenes are registered).
   void LoadScene(const std::string& name);
 
@@ -86,18 +88,12 @@ class EngineHost {
   void SetUpContent(const EngineHostOptions& options);
   void SetUpArt(const EngineHostOptions& options);
   void SetUpSystems(const EngineHostOptions& options);
-  void TakeInCharacterArt(std::string_view character, art::ArtLibrary::ImageMap made);
-
-  struct ArtJob {
-    std::string character;
-    std::future<art::ArtLibrary::ImageMap> images;
-  };
 
   bool ok_ = true;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<art::ArtLibrary> art_;
-  std::vector<ArtJob> artJobs_;  // painting on workers; waited for when the host goes
   std::unique_ptr<SpriteLibrary> sprites_;
+  std::unique_ptr<art::ArtFeed> artFeed_;  // paints into sprites_; waits for its workers when it goes
   std::unique_ptr<World> world_;
   InputSystem* input_ = nullptr;
   RendererSystem* renderer_ = nullptr;

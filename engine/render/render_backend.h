@@ -21,10 +21,12 @@ class RenderBackend {
   /// The whole output in pixels (window or surface), bars included.
   virtual glm::ivec2 outputSize() const = 0;
 
-  /// A texture from RGBA pixels (rows from the top, straight alpha); 0 on failure.
+  /// A texture from RGBA pixels (rows from the top, straight alpha), or of unset pixels when
+  /// `rgba` is null; 0 on failure.
   virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
-  /// Replaces rows [y0, y1) of a texture from a full-width pixel buffer of the same size.
-  virtual void UpdateTexture(TextureId texture, int y0, int y1, const std::uint8_t* rgba) = 0;
+  /// Replaces the rectangle at (x, y) of `width` × `height` pixels of a texture with `rgba`
+  /// (that many pixels, rows from the top).
+  virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
 
   /// Starts a frame: the whole output cleared to black (the letterbox bars).
@@ -49,7 +51,7 @@ class NullRenderBackend : public RenderBackend {
   bool drawsPixels() const override { return false; }
   glm::ivec2 outputSize() const override { return size_; }
   TextureId CreateTexture(int, int, const std::uint8_t*) override { return ++lastTexture_; }
-  void UpdateTexture(TextureId, int, int, const std::uint8_t*) override { ++textureUpdates; }
+  void UpdateTexture(TextureId, int, int, int, int, const std::uint8_t*) override { ++textureUpdates; }
   void DestroyTexture(TextureId) override {}
   void BeginFrame() override;
   void FillRect(Rect, Color) override { ++fills; }

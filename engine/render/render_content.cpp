@@ -13,8 +13,9 @@ void RegisterRenderContent(ContentRegistry& registry) {
   registry.RegisterComponent<Camera>();
   registry.RegisterComponent<ParticleSystem>();
   registry.SetNameCheck(NamedRefKind::Sprite, [](std::string_view name) {
+    // Known is enough: a check of names never paints pictures.
     const SpriteLibrary* library = SpriteLibrary::Current();
-    return !library || library->Find(name) != nullptr;
+    return !library || library->Knows(name);
   });
 }
 

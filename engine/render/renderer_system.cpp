@@ -19,6 +19,8 @@ RendererSystem::RendererSystem(std::unique_ptr<RenderBackend> backend, SpriteLib
       sprites_(sprites ? sprites : SpriteLibrary::Current()) {
   const PixelRect picture = FitLetterbox(backend_->outputSize().x, backend_->outputSize().y);
   Screen::SetSize(picture.width, picture.height);
+  // The atlas keeps no colour once uploaded: a renderer after another has it painted again.
+  if (sprites_ && sprites_->uploadedOnce()) sprites_->RefillAll();
 }
 
 RendererSystem::~RendererSystem() {
@@ -118,13 +120,13 @@ TextureId RendererSystem::Resolve(TextureId id) const {
 void RendererSystem::UploadAtlas() {
   if (!sprites_) return;
   for (int i = 0; i < sprites_->pageCount(); ++i) {
-    AtlasPage& page = sprites_->page(i);
-    if (i >= static_cast<int>(pageTextures_.size())) {
-      pageTextures_.push_back(backend_->CreateTexture(page.width, page.height, page.pixels.data()));
-    } else if (page.dirty()) {
-      backend_->UpdateTexture(pageTextures_[i], page.dirtyY0, page.dirtyY1, page.pixels.data());
-    }
-    page.dirtyY0 = page.dirtyY1 = 0;
+    const AtlasPage& page = sprites_->page(i);
+    if (i >= static_cast<int>(pageTextures_.size()))
+      pageTextures_.push_back(backend_->CreateTexture(page.width, page.height, nullptr));
+    if (!page.dirty()) continue;
+    // The blocks are freed as they go up: the texture holds the only copy of the colour.
+    for (const AtlasPage::Block& b : sprites_->TakePending(i))
+      backend_->UpdateTexture(pageTextures_[i], b.x, b.y, b.width, b.height, b.rgba.data());
   }
 }
 

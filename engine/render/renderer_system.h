@@ -48,6 +48,9 @@ class RendererSystem : public FrameSystem, private TextureResolver {
   /// Runs after the overlays and before the present (the developer overlay's own drawing).
   void SetAfterDrawHook(std::function<void()> hook) { afterDraw_ = std::move(hook); }
 
+  /// Sends the atlas's blocks waiting for upload to their textures now (drawing does it anyway),
+  /// so their pixels are freed at once.
+  void UploadAtlas();
   /// Draws the current state again and writes it as a PNG; false (logged) when it cannot.
   bool SaveScreenshot(const std::string& path);
   /// Writes a PNG of this tick's frame, before it is shown, drawn even when drawing is off.
@@ -79,7 +82,6 @@ class RendererSystem : public FrameSystem, private TextureResolver {
 
  private:
   TextureId Resolve(TextureId id) const override;
-  void UploadAtlas();
   void DrawScene();
   /// Reads the picture just drawn and writes it as a PNG.
   bool WritePicture(const std::string& path);

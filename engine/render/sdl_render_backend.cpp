@@ -115,13 +115,17 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, const std::uint
   return lastTexture_;
 }
 
-void SdlRenderBackend::UpdateTexture(TextureId texture, int y0, int y1, const std::uint8_t* rgba) {
+void SdlRenderBackend::UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
   auto it = textures_.find(texture);
-  if (it == textures_.end() || y1 <= y0) return;
+  if (it == textures_.end() || width <= 0 || height <= 0 || !rgba) return;
   int w = 0, h = 0;
   SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
-  const SDL_Rect rows{0, y0, w, std::min(y1, h) - y0};
-  SDL_UpdateTexture(it->second, &rows, rgba + static_cast<std::size_t>(y0) * w * 4, w * 4);
+  if (x < 0 || y < 0 || x + width > w || y + height > h) {
+    Log("Render: a texture update falls outside its texture; skipped");
+    return;
+  }
+  const SDL_Rect area{x, y, width, height};
+  SDL_UpdateTexture(it->second, &area, rgba, width * 4);
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {

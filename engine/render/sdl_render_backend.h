@@ -25,7 +25,7 @@ class SdlRenderBackend : public RenderBackend {
   bool drawsPixels() const override { return true; }
   glm::ivec2 outputSize() const override;
   TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override;
-  void UpdateTexture(TextureId texture, int y0, int y1, const std::uint8_t* rgba) override;
+  void UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) override;
   void DestroyTexture(TextureId texture) override;
   void BeginFrame() override;
   void FillRect(Rect r, Color color) override;

@@ -32,7 +32,7 @@ void Image::SetSprite(const Sprite* s) {
 
 const Sprite* Image::resolvedSprite() const {
   if (!resolvedOnce_ || resolvedName_ != sprite.name) {
-    const SpriteLibrary* library = SpriteLibrary::Current();
+    SpriteLibrary* library = SpriteLibrary::Current();
     resolved_ = sprite.name.empty() || !library ? nullptr : library->Get(sprite.name);
     resolvedName_ = sprite.name;
     // Without a library yet, try again next time rather than remember the miss.

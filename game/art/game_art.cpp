@@ -21,6 +21,7 @@ namespace {
 
 // The shipped prize wheel's segment count: its template's SpiningManager.section.
 constexpr int kPrizeWheelSegments = 8;
+constexpr const char* kPrizeWheelGroup = "ui/prize_wheel";
 
 std::string Num(int i) { return std::to_string(i); }
 
@@ -65,18 +66,15 @@ void CharacterEffects(ImageMap& out, const CharacterLook& ch) {
   for (int i = 0; i < EffectArt::kTeleportFrames; ++i) out[p + "teleport/" + Num(i)] = fx.TeleportFlash(i, c);
 }
 
-void Stages(ImageMap& out, const std::vector<StageLook>& stages) {
+void Stage(ImageMap& out, const StageLook& stage, const std::string& prefix) {
   StageArt art;
-  for (std::size_t i = 0; i < stages.size(); ++i) {
-    const std::string p = "stage/" + std::to_string(i) + "/";
-    out[p + "sky"] = art.Sky(stages[i]);
-    out[p + "far"] = art.Far(stages[i]);
-    out[p + "mid"] = art.Mid(stages[i]);
-    out[p + "ground"] = art.Ground(stages[i]);
-  }
+  out[prefix + "sky"] = art.Sky(stage);
+  out[prefix + "far"] = art.Far(stage);
+  out[prefix + "mid"] = art.Mid(stage);
+  out[prefix + "ground"] = art.Ground(stage);
 }
 
-void Ui(ImageMap& out, const ArtContent& content) {
+void Ui(ImageMap& out) {
   UiArt ui;
   IconArt icons;
   out["ui/button_round"] = ui.RoundButton(Hex("#b8c4ff"), false);
@@ -93,8 +91,6 @@ void Ui(ImageMap& out, const ArtContent& content) {
   out["ui/bar_fill/energy"] = ui.BarFill(Hex("#8af0ff"), Hex("#1a6ae0"));
   out["ui/bar_fill/white"] = ui.BarFill(Hex("#ffffff"), Hex("#b0b0b0"));
   out["ui/panel"] = ui.Panel();
-  out["ui/prize_wheel"] = ui.PrizeWheel(kPrizeWheelSegments, Hex("#e8463a"), Hex("#3a6ae8"));
-  out["ui/wheel_pointer"] = ui.WheelPointer();
   out["ui/day_card"] = ui.DayCard();
   out["ui/check_badge"] = ui.CheckBadge();
   out["ui/currency_pill"] = ui.CurrencyPill();
@@ -108,10 +104,17 @@ void Ui(ImageMap& out, const ArtContent& content) {
   for (Icon i : {Icon::Attack, Icon::Jump, Icon::Defend, Icon::Charge, Icon::Teleport, Icon::Dash, Icon::Close, Icon::Pause,
                  Icon::Play, Icon::Settings, Icon::Sound, Icon::Music, Icon::Back})
     out[std::string("ui/icon/") + IconArt::NameOf(i)] = icons.Symbol(i);
-  for (const CharacterLook& ch : content.looks) {
-    for (int n = 1; n <= 3; ++n) out["ui/skill/" + ch.name + "/" + Num(n)] = icons.Skill(n, ch.look.aura);
-    out["ui/portrait/" + ch.name] = ui.Portrait(ch.look, content.PosesOf(ch.look).Frame("Idle/0"));
-  }
+}
+
+void PrizeWheel(ImageMap& out) {
+  UiArt ui;
+  out["ui/prize_wheel"] = ui.PrizeWheel(kPrizeWheelSegments, Hex("#e8463a"), Hex("#3a6ae8"));
+  out["ui/wheel_pointer"] = ui.WheelPointer();
+}
+
+void SkillIcons(ImageMap& out, const CharacterLook& ch) {
+  IconArt icons;
+  for (int n = 1; n <= 3; ++n) out[SkillIconGroup(ch.name) + "/" + Num(n)] = icons.Skill(n, ch.look.aura);
 }
 
 }  // namespace
@@ -137,16 +140,37 @@ const PoseLibrary& ArtContent::PosesOf(const FigureLook& look) const {
 }
 
 void RegisterArt(engine::art::ArtLibrary& library, ArtContent content) {
-  // The painters share one copy of the content; character painters run long after start-up.
+  // The painters share one copy of the content; they may run on workers, long after start-up.
   const auto shared = std::make_shared<const ArtContent>(std::move(content));
-  library.AddStartUpPainter(SharedEffects);
-  library.AddStartUpPainter([shared](ImageMap& out) { Stages(out, shared->stages); });
-  library.AddStartUpPainter([shared](ImageMap& out) { Ui(out, *shared); });
-  for (std::size_t i = 0; i < shared->looks.size(); ++i)
-    library.AddCharacterPainter(shared->looks[i].name, [shared, i](ImageMap& out) {
+  library.AddGroup(kUiGroup, {"ui/"}, Ui);
+  library.AddGroup(kPrizeWheelGroup, {"ui/prize_wheel", "ui/wheel_pointer"}, PrizeWheel);
+  library.AddGroup(kSharedEffectsGroup,
+                   {"fx/hit_spark/", "fx/hit_flash", "fx/dust/", "fx/explosion/", "fx/ring", "fx/speed_lines", "fx/shadow"},
+                   SharedEffects);
+  for (std::size_t i = 0; i < shared->stages.size(); ++i) {
+    const std::string group = StageGroup(static_cast<int>(i));
+    library.AddGroup(group, {group + "/"}, [shared, i, group](ImageMap& out) { Stage(out, shared->stages[i], group + "/"); });
+  }
+  for (std::size_t i = 0; i < shared->looks.size(); ++i) {
+    const std::string& name = shared->looks[i].name;
+    library.AddGroup(name, {"fighter/" + name + "/", "fx/" + name + "/"}, [shared, i](ImageMap& out) {
       Fighters(out, shared->looks[i], shared->PosesOf(shared->looks[i].look));
       CharacterEffects(out, shared->looks[i]);
     });
+    library.AddGroup(SkillIconGroup(name), {SkillIconGroup(name) + "/"}, [shared, i](ImageMap& out) { SkillIcons(out, shared->looks[i]); });
+    library.AddGroup(PortraitGroup(name), {PortraitGroup(name)}, [shared, i](ImageMap& out) {
+      const CharacterLook& ch = shared->looks[i];
+      out[PortraitGroup(ch.name)] = UiArt().Portrait(ch.look, shared->PosesOf(ch.look).Frame("Idle/0"));
+    });
+  }
+}
+
+std::string StageGroup(int index) { return "stage/" + std::to_string(index); }
+std::string PortraitGroup(std::string_view character) { return "ui/portrait/" + std::string(character); }
+std::string SkillIconGroup(std::string_view character) { return "ui/skill/" + std::string(character); }
+
+std::vector<std::string> MenuArt() {
+  return {kUiGroup, StageGroup(0), kSharedEffectsGroup, kPrizeWheelGroup, PortraitGroup("tarvo"), PortraitGroup("semrik")};
 }
 
 void RegisterGameArt(engine::art::ArtLibrary& library) {

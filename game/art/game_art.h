@@ -2,8 +2,11 @@
 // The game's art as the host sees it: the painters of every picture the game shows, handed to
 // the engine's art library, and the check of the art files they read.
 //
-// Names (characters by the name in their CharacterLook, e.g. "kai"); [C] marks a character's
-// pictures, painted when a fight first asks for that character:
+// Names (characters by the name in their CharacterLook, e.g. "kai"). The pictures come in groups,
+// each painted the first time a run asks for one of its pictures, or ahead on a worker: the
+// menus' pictures (group "ui", but for the prize wheel's own), the shared effects ("fx"), each stage ("stage/<n>"), and per
+// character its frames and coloured effects (the group is the character's name, marked [C]
+// below), its skill icons ("ui/skill/<character>") and its portrait ("ui/portrait/<character>").
 //   [C] fighter/<character>/<State>/<n>   pose frames, e.g. "fighter/kai/Attack1/0"; the states and
 //                                     their frame counts are those of the PoseLibrary. All
 //                                     frames of a fighter share one pivot: the ground under the
@@ -24,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/art/figure_look.h"
@@ -54,7 +58,22 @@ struct ArtContent {
   const PoseLibrary& PosesOf(const FigureLook& look) const;
 };
 
-/// Hands the painters of every picture above to `library`; they paint from `content`.
+/// The group of the menus' and the HUD's pictures, and that of the effects every fight shares.
+inline constexpr const char* kUiGroup = "ui";
+inline constexpr const char* kSharedEffectsGroup = "fx";
+/// The group of the stage at `index` in stages.json.
+std::string StageGroup(int index);
+/// The groups of a character's portrait and of its skill icons.
+std::string PortraitGroup(std::string_view character);
+std::string SkillIconGroup(std::string_view character);
+
+/// The groups the main menu's first frame shows (its backdrop stage, buttons, the prize wheel,
+/// the two portraits, the effects of its panels), to paint ahead at start-up; anything the menu
+/// shows besides is painted on first use.
+std::vector<std::string> MenuArt();
+
+/// Hands the painters of every picture above to `library`, group by group; they paint from
+/// `content`.
 void RegisterArt(engine::art::ArtLibrary& library, ArtContent content);
 /// The same from the shipped art files (assets/art): the host's hook.
 void RegisterGameArt(engine::art::ArtLibrary& library);

@@ -5,6 +5,7 @@
 
 #include "engine/content/asset_cache.h"
 #include "engine/content/template.h"
+#include "game/art/game_art.h"
 #include "game/data/asset_paths.h"
 #include "game/data/character_list_config.h"
 #include "game/data/game_setting_config.h"
@@ -78,6 +79,17 @@ std::vector<std::string> FightArt(const FightOptions& options) {
   return looks;
 }
 
+std::vector<std::string> FightSceneArt(const FightOptions& options) {
+  const std::vector<std::string> looks = FightArt(options);
+  std::vector<std::string> groups = looks;
+  for (const std::string& look : looks) groups.push_back(art::PortraitGroup(look));  // the HUD's
+  groups.push_back(art::SkillIconGroup(Lower(options.player)));
+  groups.push_back(art::kUiGroup);
+  groups.push_back(art::kSharedEffectsGroup);
+  groups.push_back(art::StageGroup(options.stage));
+  return groups;
+}
+
 bool OpenFight(const FightOptions& options, engine::EngineHost& host, std::string& error) {
   // The persistence manager loads the stored settings first, as on the menu's road into a fight;
   // the command line's choices then go over them, and the payout is stored.
@@ -85,7 +97,8 @@ bool OpenFight(const FightOptions& options, engine::EngineHost& host, std::strin
     if (const auto* managers = engine::AssetCache::Shared().Get<engine::Template>(asset_paths::kPersistentManagers))
       host.world().Instantiate(*managers->root());
   if (!PrepareFight(options, engine::AssetCache::Shared(), error)) return false;
-  for (const std::string& look : FightArt(options)) host.EnsureCharacterArt(look);
+  // On workers while the scene loads; a picture the load asks for first waits for its group.
+  host.PaintArtAsync(FightSceneArt(options));
   host.LoadScene(SceneName::GameScene);
   return true;
 }

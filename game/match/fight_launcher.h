@@ -35,9 +35,12 @@ bool PrepareFight(const FightOptions& options, engine::AssetCache& cache, std::s
 
 /// The art names of the two fighters' looks (the characters' ids in lower case).
 std::vector<std::string> FightArt(const FightOptions& options);
+/// The art groups the fight's first frames show: the fighters', the HUD's (with the fighters'
+/// portraits and the player's skill icons), the shared effects and the stage's.
+std::vector<std::string> FightSceneArt(const FightOptions& options);
 
 /// Makes the persistent managers when none runs yet (they load the store), prepares the fight,
-/// draws its fighters' art and loads the fight scene into `host`'s world
+/// starts painting the art it shows and loads the fight scene into `host`'s world
 /// (in once the next tick has run); false, with `error` set, on bad options.
 bool OpenFight(const FightOptions& options, engine::EngineHost& host, std::string& error);
 

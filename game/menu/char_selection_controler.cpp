@@ -180,7 +180,7 @@ void CharSelectionControler::UpdateSelectedSection() {
   if (engine::EngineHost* host = engine::EngineHost::Current()) {
     FightOptions look;
     look.player = look.enemy = character->name;
-    host->PaintCharacterArtAsync(FightArt(look));
+    host->PaintArtAsync(FightArt(look));
   }
   MakeWaitingPreviews();
 }
@@ -190,7 +190,7 @@ void CharSelectionControler::Update() {
 }
 
 void CharSelectionControler::MakeWaitingPreviews() {
-  if (engine::EngineHost* host = engine::EngineHost::Current(); host && !host->CharacterArtReady()) return;
+  if (engine::EngineHost* host = engine::EngineHost::Current(); host && !host->ArtReady()) return;
   if (playerPreviewWaiting_ && selectedPlayer.get()) currSelectedPlayer = MakePreview(*selectedPlayer.get(), playerStartPosition.get());
   if (enemyPreviewWaiting_ && selectedEnemy.get()) currSelectedEnemy = MakePreview(*selectedEnemy.get(), enemyStartPosition.get());
   playerPreviewWaiting_ = enemyPreviewWaiting_ = false;

@@ -89,10 +89,10 @@ engine::Routine LoadingHelper::IEPlay() {
     FightOptions fight;
     fight.player = selectedPlayer->name;
     fight.enemy = selectedEnemy->name;
-    host->PaintCharacterArtAsync(FightArt(fight));
+    host->PaintArtAsync(FightArt(fight));
   }
   co_await engine::WaitForSeconds{kShowDelay};
-  if (host) co_await engine::WaitUntil{[host] { return host->CharacterArtReady(); }};
+  if (host) co_await engine::WaitUntil{[host] { return host->ArtReady(); }};
   const std::shared_ptr<engine::SceneLoad> load =
       w.scenes().LoadSceneAsync(SceneName::GameScene, engine::LoadSceneMode::Additive);
   float elapsed = 0.0f;

@@ -51,7 +51,7 @@ void TutorialController::PaintFighters() const {
   if (!host) return;
   for (const PlayerController* fighter : {playerController.get(), enemyController.get()})
     if (const engine::Animator* look = fighter ? fighter->GetComponent<engine::Animator>() : nullptr)
-      host->EnsureCharacterArt(look->look);
+      host->EnsureArt(look->look);  // a character's group is named after it
 }
 
 void TutorialController::Start() { StartRoutine(IEStart()); }

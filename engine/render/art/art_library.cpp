@@ -4,50 +4,64 @@
 
 namespace tempest::engine::art {
 
-void ArtLibrary::AddStartUpPainter(Painter painter) { startUp_.push_back(std::move(painter)); }
-
-void ArtLibrary::AddCharacterPainter(std::string character, Painter painter) {
-  for (const auto& [name, existing] : characters_) {
-    if (name != character) continue;
-    Log("Art: character " + character + " was given two painters; keeping the first");
+void ArtLibrary::AddGroup(std::string group, std::vector<std::string> covers, Painter painter) {
+  for (const Group& existing : groups_) {
+    if (existing.name != group) continue;
+    Log("Art: group " + group + " was given two painters; keeping the first");
     return;
   }
-  characters_.emplace_back(std::move(character), std::move(painter));
+  groups_.push_back({std::move(group), std::move(covers), std::move(painter)});
 }
 
-void ArtLibrary::PaintStartUp() {
-  images_.clear();
-  painted_.clear();
-  for (const Painter& paint : startUp_) paint(images_);
+const std::string* ArtLibrary::GroupOf(std::string_view imageName) const {
+  const std::string* best = nullptr;
+  std::size_t bestLength = 0;
+  for (const Group& group : groups_)
+    for (const std::string& cover : group.covers) {
+      const bool names = cover.ends_with('/') ? imageName.starts_with(cover) : imageName == cover;
+      if (names && cover.size() > bestLength) {
+        best = &group.name;
+        bestLength = cover.size();
+      }
+    }
+  return best;
 }
 
-bool ArtLibrary::EnsureCharacter(std::string_view name, std::vector<std::string>* added) {
-  if (HasCharacter(name)) return true;
-  const Painter* paint = CharacterPainter(name);
-  if (!paint) return false;
-  ImageMap made;
-  (*paint)(made);
-  AddCharacter(name, std::move(made), added);
-  return true;
-}
-
-const ArtLibrary::Painter* ArtLibrary::CharacterPainter(std::string_view name) const {
-  for (const auto& [character, paint] : characters_)
-    if (character == name) return &paint;
-  Log("Art: no character named " + std::string(name) + " to draw");
+const ArtLibrary::Painter* ArtLibrary::PainterOf(std::string_view group) const {
+  for (const Group& g : groups_)
+    if (g.name == group) return &g.painter;
+  Log("Art: no group named " + std::string(group) + " to paint");
   return nullptr;
 }
 
-void ArtLibrary::AddCharacter(std::string_view name, ImageMap made, std::vector<std::string>* added) {
-  for (auto& [imageName, image] : made) {
-    if (added) added->push_back(imageName);
-    images_.insert_or_assign(imageName, std::move(image));
-  }
-  painted_.emplace(name);
+std::vector<std::string> ArtLibrary::Groups() const {
+  std::vector<std::string> names;
+  names.reserve(groups_.size());
+  for (const Group& g : groups_) names.push_back(g.name);
+  return names;
 }
 
-void ArtLibrary::EnsureAllCharacters() {
-  for (const auto& [character, paint] : characters_) EnsureCharacter(character);
+bool ArtLibrary::Ensure(std::string_view group, std::vector<std::string>* added) {
+  if (Has(group)) return true;
+  const Painter* paint = PainterOf(group);
+  if (!paint) return false;
+  ImageMap made;
+  (*paint)(made);
+  for (auto& [name, image] : made) {
+    if (added) added->push_back(name);
+    images_.insert_or_assign(name, std::move(image));
+  }
+  painted_.emplace(group);
+  return true;
+}
+
+void ArtLibrary::PaintAll() {
+  for (const Group& g : groups_) Ensure(g.name);
+}
+
+void ArtLibrary::Clear() {
+  images_.clear();
+  painted_.clear();
 }
 
 const Image* ArtLibrary::Find(std::string_view name) const {

@@ -69,7 +69,7 @@ TEST(SpriteLibrary, PacksWithoutOverlapAndKeepsFirstOfADuplicateName) {
   std::vector<const Sprite*> placed;
   for (int i = 0; i < 20; ++i)
     placed.push_back(lib.Add("s" + std::to_string(i), 700, 300 - i * 10, big.data()));
-  EXPECT_EQ(lib.pageCount(), 2);  // 20 shelves' worth does not fit one 2048 page
+  EXPECT_GT(lib.pageCount(), 1);  // 20 shelves' worth does not fit one page
   for (std::size_t i = 0; i < placed.size(); ++i)
     for (std::size_t j = i + 1; j < placed.size(); ++j) {
       const Sprite& a = *placed[i];
@@ -83,7 +83,7 @@ TEST(SpriteLibrary, PacksWithoutOverlapAndKeepsFirstOfADuplicateName) {
   // The padding repeats the edge: the pixel left of a sprite is its own first column.
   const Sprite& s = *placed[0];
   const AtlasPage& page = lib.page(s.page);
-  EXPECT_EQ(page.pixels[(static_cast<std::size_t>(s.py) * page.width + s.px - 1) * 4], 10);
+  EXPECT_EQ(page.PendingPixel(s.px - 1, s.py) & 0xFF, 10u);
 
   LogRing::Clear();
   auto other = SolidPixels(4, 4, 0, 0, 0);
@@ -95,8 +95,7 @@ TEST(SpriteLibrary, PacksWithoutOverlapAndKeepsFirstOfADuplicateName) {
   const Sprite* h = lib.Add("half", 8, 8, half.data());
   const Sprite* w = lib.Silhouette(*h);
   const AtlasPage& wp = lib.page(w->page);
-  const std::uint8_t* p = &wp.pixels[(static_cast<std::size_t>(w->py) * wp.width + w->px) * 4];
-  EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{255, 255, 255, 128}));
+  EXPECT_EQ(wp.PendingPixel(w->px, w->py), 0x80FFFFFFu);
 }
 
 TEST(SpriteLibrary, ArtImagesKeepTheirPivotAndScale) {
@@ -111,7 +110,7 @@ TEST(SpriteLibrary, ArtImagesKeepTheirPivotAndScale) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->localRect(), (Rect{-0.5f, 0.0f, 1.0f, 2.0f}));  // stands on its origin
   const AtlasPage& page = lib.page(s->page);
-  EXPECT_EQ(page.pixels[(static_cast<std::size_t>(s->py) * page.width + s->px) * 4], 255);
+  EXPECT_EQ(page.PendingPixel(s->px, s->py) & 0xFF, 255u);
   art::Image broken;
   broken.width = 4;
   broken.height = 4;  // no pixels

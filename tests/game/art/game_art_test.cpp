@@ -29,7 +29,7 @@ class GameArtTest : public ::testing::Test {
     poses_ = new PoseLibrary(content.poses);
     library_ = new ArtLibrary();
     RegisterArt(*library_, std::move(content));
-    library_->PaintStartUp();
+    library_->PaintAll();
     LogRing::SetEcho(true);
   }
   static void TearDownTestSuite() {
@@ -43,7 +43,7 @@ class GameArtTest : public ::testing::Test {
 PoseLibrary* GameArtTest::poses_ = nullptr;
 ArtLibrary* GameArtTest::library_ = nullptr;
 
-TEST_F(GameArtTest, StartUpMakesMenusStagesAndSharedEffects) {
+TEST_F(GameArtTest, EveryPictureIsPaintedByTheGroupThatCoversItsName) {
   for (const char* name : {"ui/button_round", "ui/button_rect/orange_pressed", "ui/joystick_knob", "ui/bar_fill/health",
                            "ui/coin", "ui/diamond", "ui/stamina", "ui/star_empty", "ui/lock", "ui/icon/teleport",
                            "ui/icon/pause", "ui/panel", "ui/portrait/kai", "ui/skill/kai/3", "fx/hit_spark/3",
@@ -53,12 +53,29 @@ TEST_F(GameArtTest, StartUpMakesMenusStagesAndSharedEffects) {
     EXPECT_FALSE(img.empty()) << name;
     EXPECT_EQ(img.pixels.size(), static_cast<std::size_t>(img.width) * img.height) << name;
   }
-  EXPECT_FALSE(library_->HasCharacter("kai"));
-  EXPECT_FALSE(library_->Contains("fighter/kai/Idle/0"));
+  // A run paints a group when one of its names is first asked for, so every group's pictures
+  // must be named by its own covers and by no other group's.
+  ArtLibrary one;
+  ArtContent content = ArtContent::Load(std::string(TEMPEST_SOURCE_DIR) + "/assets/art");
+  content.looks = {{"kai", FigureLook{}}};
+  RegisterArt(one, std::move(content));
+  std::size_t painted = 0;
+  for (const std::string& group : one.Groups()) {
+    std::vector<std::string> added;
+    ASSERT_TRUE(one.Ensure(group, &added)) << group;
+    EXPECT_FALSE(added.empty()) << group;
+    for (const std::string& name : added) {
+      const std::string* owner = one.GroupOf(name);
+      ASSERT_TRUE(owner) << name;
+      EXPECT_EQ(*owner, group) << name;
+    }
+    painted += added.size();
+  }
+  EXPECT_EQ(painted, library_->Images().size());  // no two groups paint the same name
+  EXPECT_EQ(library_->GroupOf("fx/glow_dot"), nullptr);  // the sprite library's own
 }
 
-TEST_F(GameArtTest, CharacterArtIsMadeOnDemandForEveryFrame) {
-  ASSERT_TRUE(library_->EnsureCharacter("kai"));
+TEST_F(GameArtTest, CharacterArtHasEveryFrameAndEffect) {
   for (const auto& [frame, pose] : poses_->Frames()) EXPECT_TRUE(library_->Contains("fighter/kai/" + frame)) << frame;
   for (const char* fx : {"blast", "beam_head", "beam_body", "beam_tail", "laser", "energy_ball", "barrier", "aura/3", "teleport/2", "charge_dot"})
     EXPECT_TRUE(library_->Contains(std::string("fx/kai/") + fx)) << fx;
@@ -71,7 +88,6 @@ TEST_F(GameArtTest, CharacterArtIsMadeOnDemandForEveryFrame) {
 }
 
 TEST_F(GameArtTest, RepeatingPiecesJoinSeamlessly) {
-  ASSERT_TRUE(library_->EnsureCharacter("kai"));
   for (const char* name : {"fx/kai/beam_body", "stage/0/far", "stage/1/mid", "stage/2/ground", "stage/3/ground"}) {
     const Image* img = library_->Find(name);
     ASSERT_TRUE(img) << name;
