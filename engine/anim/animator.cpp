@@ -122,6 +122,9 @@ void Animator::OnDisable() {
 
 void Animator::Play(std::string_view stateName) {
   if (!EnsureController()) return;
+  // Movement plays its state every frame: the state playing answers before the search (a
+  // controller's state names are unique).
+  if (IsPlaying(stateName)) return;
   const int index = controller_->FindState(stateName);
   if (index < 0) return ReportUnknownState(stateName);
   if (index == state_) return;

@@ -1,5 +1,8 @@
 #include "engine/content/operations.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
 namespace tempest::engine {
 namespace {
 
@@ -34,11 +37,13 @@ std::optional<OperationBinding> FindOperation(Component& component, std::string_
   return f.found;
 }
 
-int SendOperation(GameObject& object, std::string_view name, const OperationArg& arg) {
+int SendOperation(GameObject& target, std::string_view name, const OperationArg& arg) {
   int answered = 0;
-  // By index: an operation may add components to the object.
-  for (std::size_t i = 0; i < object.components().size(); ++i) {
-    Component& c = *object.components()[i];
+  // By index: an operation may add components to the object. Through a handle: it may also
+  // destroy the object (a scene load called outside a frame unloads its caller at once).
+  const Ref<GameObject> object(&target);
+  for (std::size_t i = 0; object && i < object->components().size(); ++i) {
+    Component& c = *object->components()[i];
     if (!c.enabled()) continue;
     if (auto op = FindOperation(c, name)) {
       op->call(op->self, arg);

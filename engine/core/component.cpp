@@ -16,7 +16,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (enabled && owner_ && owner_->world()) owner_->world()->ActivationHappened();
+  if (enabled && owner_ && owner_->world()) owner_->world()->ActivationHappened(this);
   if (!owner_ || !owner_->activeInHierarchy() || !awoken_ || destroying_) return;
   if (enabled) {
     OnEnable();

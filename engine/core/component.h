@@ -94,6 +94,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroying_ = false;
   std::int32_t worldIndex_ = -1;  // place in the world's component list
+  std::uint64_t worldSerial_ = 0;  // creation order in the world, the hook lists' order
   enum : std::uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
   std::uint8_t idleHooks_ = 0;  // the per-frame hooks this type leaves empty, found on first call
 };

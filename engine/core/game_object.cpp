@@ -34,7 +34,8 @@ void GameObject::RefreshActive(bool wakeIfActive) {
                       (parent_ ? parent_->activeInHierarchy_ : (scene_ && scene_->loaded_));
   if (should == activeInHierarchy_ || (should && !wakeIfActive)) return;
   activeInHierarchy_ = should;
-  if (should) world_->ActivationHappened();
+  if (should)
+    for (auto& c : components_) world_->ActivationHappened(c.get());
   // Index loops: a hook may add components or children.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
@@ -61,6 +62,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   if (world_) world_->Register(c);
   if (activeInHierarchy_) {
     c->awoken_ = true;

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_lookups.h"
 
 namespace tempest::engine {
 
@@ -53,12 +54,15 @@ class GameObject final : public Object {
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  /// The first component of type T on this object, or null.
+  /// The first component of type T on this object, or null. Searched once per type, then
+  /// remembered until a component comes or goes: the frame asks the same questions each tick.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-    return nullptr;
+    return componentLookups_.Get<T>([this]() -> T* {
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      return nullptr;
+    });
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
@@ -114,6 +118,8 @@ class GameObject final : public Object {
   void RefreshActive(bool wakeIfActive);
   void Adopt(World* world);  // the tree joins (or, with null, leaves) a world
   std::unique_ptr<GameObject> DetachSelf();
+  /// A component came, left or is being destroyed: remembered lookups are out of date.
+  void ComponentsChanged() const { componentLookups_.Clear(); }
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -123,6 +129,7 @@ class GameObject final : public Object {
   bool destroying_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable TypeLookups<8> componentLookups_;  // GetComponent's answers
   std::vector<std::unique_ptr<GameObject>> children_;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // roots only

@@ -8,6 +8,8 @@
 namespace tempest::engine {
 namespace {
 
+std::uint64_t gPoseVersions = 0;  // the last pose version handed out (the world runs on one thread)
+
 float Normalise(float degrees) {
   float d = std::fmod(degrees, 360.0f);
   if (d < 0.0f) d += 360.0f;
@@ -55,6 +57,7 @@ void Transform::Refresh() const {
   } else {
     world_ = {local, localRotation_, localPosition_, localScale_};
   }
+  world_.version = ++gPoseVersions;
   stale_ = false;
 }
 

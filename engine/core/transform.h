@@ -4,6 +4,7 @@
 // read recomputes it with the same arithmetic as an uncached read, so results never differ.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -63,6 +64,9 @@ class Transform {
   glm::vec3 TransformDirection(glm::vec3 local) const { return rotation() * local; }
   /// The matrix from this object's space into the world.
   const glm::mat4& localToWorldMatrix() const { return world().matrix; }
+  /// A number that changes whenever the world pose may have changed, and that no other
+  /// transform ever had: what is worked out from the pose can be kept until it moves on.
+  std::uint64_t poseVersion() const { return world().version; }
 
   /// The parent transform, or null for a root.
   Transform* parent() const { return parent_; }
@@ -88,6 +92,7 @@ class Transform {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 position{0.0f};
     glm::vec3 scale{1.0f};
+    std::uint64_t version = 0;  // taken from a count shared by every transform on each refresh
   };
 
   const WorldPose& world() const {

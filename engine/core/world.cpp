@@ -22,7 +22,7 @@ World::~World() {
   scenes_.Clear();
   RemoveDestroyed();
   systems_.clear();
-  systemLookups_.clear();  // remembered answers point at the systems just gone
+  systemLookups_.Clear();  // remembered answers point at the systems just gone
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -92,6 +92,7 @@ void World::Destroy(Component* component, float delay) {
   }
   if (component->destroying_) return;
   component->destroying_ = true;
+  component->owner_->ComponentsChanged();  // lookups pass over it from now on
   destroyComponents_.push_back(component);
 }
 
@@ -126,6 +127,7 @@ GameObject* World::Find(std::string_view name) const {
 void World::Register(Component* c) {
   if (c->worldIndex_ >= 0) return;
   c->worldIndex_ = static_cast<std::int32_t>(components_.size());
+  c->worldSerial_ = ++nextComponentSerial_;
   components_.push_back(c);
 }
 
@@ -134,6 +136,7 @@ void World::Unregister(Component* c) {
   components_[static_cast<std::size_t>(c->worldIndex_)] = nullptr;
   c->worldIndex_ = -1;
   compactComponents_ = true;
+  for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) list->Remove(c->worldSerial_);
   if (c->startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
   routines_.StopAll(c);
   delayed_.Cancel(c, nullptr);
@@ -144,6 +147,18 @@ void World::Woke(Component* c) {
   c->startQueued_ = true;
   pendingStart_.push_back(c);
   pendingStartsMayRun_ = true;
+}
+
+void World::ActivationHappened(Component* c) {
+  pendingStartsMayRun_ = true;
+  if (c->started_) JoinHookLists(c);
+}
+
+void World::JoinHookLists(Component* c) {
+  if (c->worldIndex_ < 0) return;  // gone from the world (an OnDestroy switching a neighbour on)
+  if (!(c->idleHooks_ & Component::kIdleFixedUpdate)) fixedUpdates_.Add(c->worldSerial_, c);
+  if (!(c->idleHooks_ & Component::kIdleUpdate)) updates_.Add(c->worldSerial_, c);
+  if (!(c->idleHooks_ & Component::kIdleLateUpdate)) lateUpdates_.Add(c->worldSerial_, c);
 }
 
 void World::RunPendingStarts() {
@@ -164,18 +179,20 @@ void World::RunPendingStarts() {
     removed = true;
     c->startQueued_ = false;
     c->started_ = true;
+    JoinHookLists(c);
     c->Start();
   }
   if (removed) std::erase(pendingStart_, nullptr);
 }
 
 template <class Hook>
-void World::ForEachActive(std::uint8_t idleBit, Hook hook) {
-  // Components added during the pass wait for their first-frame hook; removed ones read null.
-  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !(c->idleHooks_ & idleBit) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) hook(c);
-  }
+void World::ForEachActive(HookList& list, std::uint8_t idleBit, Hook hook) {
+  // Components added during the pass wait for their first-frame hook, so none is on the list.
+  list.Walk([&](Component* c) {
+    if ((c->idleHooks_ & idleBit) || !c->enabled_ || !c->owner_->activeInHierarchy_) return false;
+    hook(c);
+    return true;
+  });
 }
 
 void World::Step(float realDeltaTime) {
@@ -199,7 +216,7 @@ void World::Step(float realDeltaTime) {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.deltaTime = t.fixedDeltaTime;  // fixed-step hooks see the step's length
-    ForEachActive(Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    ForEachActive(fixedUpdates_, Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     Lap(FramePhases::FixedHooks);
     for (auto& s : systems_) s->PhysicsStep(t.fixedDeltaTime);
     Lap(FramePhases::Physics);
@@ -208,14 +225,14 @@ void World::Step(float realDeltaTime) {
 
   RunPendingStarts();
   Lap(FramePhases::FirstFrame);
-  ForEachActive(Component::kIdleUpdate, [](Component* c) { c->Update(); });
+  ForEachActive(updates_, Component::kIdleUpdate, [](Component* c) { c->Update(); });
   Lap(FramePhases::Update);
   routines_.ResumeDue();
   delayed_.RunDue();
   Lap(FramePhases::Routines);
   for (auto& s : systems_) s->Animate();
   Lap(FramePhases::Animation);
-  ForEachActive(Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
+  ForEachActive(lateUpdates_, Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
   Lap(FramePhases::LateUpdate);
   for (auto& s : systems_) s->AfterLateUpdate();
   Lap(FramePhases::Visibility);
@@ -251,6 +268,7 @@ void World::DestroyNow(Component* c) {
   if (c->awoken_) c->OnDestroy();
   Unregister(c);
   auto& list = c->owner_->components_;
+  c->owner_->ComponentsChanged();
   std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
@@ -263,6 +281,7 @@ void World::DestroyNow(GameObject* object) {
     for (auto& child : tree[i]->children_) tree.push_back(child.get());
   for (GameObject* o : tree) {
     o->destroying_ = true;
+    o->ComponentsChanged();
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       c->destroying_ = true;

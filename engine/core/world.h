@@ -12,10 +12,12 @@
 #include "engine/core/frame_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_time.h"
+#include "engine/core/hook_list.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/type_lookups.h"
 
 namespace tempest::engine {
 
@@ -84,21 +86,18 @@ class World {
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
     systems_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
-    systemLookups_.clear();  // an answer of "none" may be out of date
+    systemLookups_.Clear();  // an answer of "none" may be out of date
     return static_cast<T&>(*systems_.back());
   }
   /// The system of type T, or null. Looked up once per type, then remembered: the frame asks
   /// for the renderer and the physics many times a tick.
   template <class T>
   T* GetSystem() const {
-    const void* key = &kSystemKey<T>;
-    for (const SystemLookup& l : systemLookups_)
-      if (l.type == key) return static_cast<T*>(l.system);
-    T* found = nullptr;
-    for (const auto& s : systems_)
-      if ((found = dynamic_cast<T*>(s.get()))) break;
-    systemLookups_.push_back({key, found});
-    return found;
+    return systemLookups_.Get<T>([this]() -> T* {
+      for (const auto& s : systems_)
+        if (T* found = dynamic_cast<T*>(s.get())) return found;
+      return nullptr;
+    });
   }
 
   /// Every live component in creation order (null where one was removed this frame).
@@ -111,32 +110,34 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   void Woke(Component* c);
-  /// A component became active and enabled: a waiting first-frame hook may now be due.
-  void ActivationHappened() { pendingStartsMayRun_ = true; }
+  /// `c` was switched on or its object activated: a waiting first-frame hook may now be due,
+  /// and a started component goes back on the lists of the per-frame hooks it has.
+  void ActivationHappened(Component* c);
+  /// Puts a started component on the lists of the per-frame hooks it has.
+  void JoinHookLists(Component* c);
   void RunPendingStarts();
   void RemoveDestroyed();
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
-  /// Calls `hook` on every started, active, enabled component whose hook is not idle.
+  /// Calls `hook` on every started, active, enabled component on `list` whose hook is not
+  /// idle, in creation order.
   template <class Hook>
-  void ForEachActive(std::uint8_t idleBit, Hook hook);
-
-  // One address per system type, the key of its remembered lookup.
-  template <class T>
-  static constexpr char kSystemKey = 0;
-  struct SystemLookup {
-    const void* type;
-    void* system;  // the T* found, or null
-  };
+  void ForEachActive(HookList& list, std::uint8_t idleBit, Hook hook);
 
   GameTime time_;
   Random random_;
   RoutineScheduler routines_;
   DelayedCalls delayed_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
-  mutable std::vector<SystemLookup> systemLookups_;
+  mutable TypeLookups<16> systemLookups_;
   SceneManager scenes_;
   std::vector<Component*> components_;
+  std::uint64_t nextComponentSerial_ = 0;
+  // The started components each per-frame hook may be called on (a superset of those it is
+  // called on: switched-off ones leave when the walk meets them).
+  HookList fixedUpdates_;
+  HookList updates_;
+  HookList lateUpdates_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

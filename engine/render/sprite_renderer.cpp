@@ -61,10 +61,15 @@ void SpriteRenderer::WorldCorners(glm::vec3 out[4]) const {
 }
 
 Bounds SpriteRenderer::bounds() const {
+  // Asked every frame by the visibility pass, and most sprites stand still between frames.
+  const BoundsFrom from{transform().poseVersion(), sprite, flipX, flipY};
+  if (from == boundsFrom_) return bounds_;
   glm::vec3 c[4];
   WorldCorners(c);
-  return Bounds::MinMax(glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])),
-                        glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])));
+  bounds_ = Bounds::MinMax(glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])),
+                           glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])));
+  boundsFrom_ = from;
+  return bounds_;
 }
 
 void SpriteRenderer::Submit(RenderQueue& queue, const Camera&) {

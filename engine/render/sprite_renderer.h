@@ -1,6 +1,8 @@
 #pragma once
 // SpriteRenderer: draws one sprite at its object's transform, tinted, flipped, sorted, through
 // its material.
+#include <cstdint>
+
 #include "engine/render/color.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -41,6 +43,16 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
   /// before a library existed, or read into a template that outlives the library it was
   /// first found in (the shared asset cache outlives a host).
   std::string pendingSprite_;
+  // bounds() as last worked out, and what it was worked out from.
+  struct BoundsFrom {
+    std::uint64_t pose = 0;  // the transform's pose version; 0: never worked out
+    const Sprite* sprite = nullptr;
+    bool flipX = false;
+    bool flipY = false;
+    bool operator==(const BoundsFrom&) const = default;
+  };
+  mutable BoundsFrom boundsFrom_;
+  mutable Bounds bounds_;
 };
 
 }  // namespace tempest::engine

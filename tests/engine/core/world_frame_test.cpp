@@ -90,6 +90,51 @@ TEST(WorldFrame, AFirstFrameHookWaitsWhileSwitchedOffAndRunsOnceOnAgain) {
                             "a.LateUpdate", "b.LateUpdate"}));
 }
 
+// On its first update, switches one object on and another off.
+class Toggler : public ComponentOf<Toggler> {
+ public:
+  static constexpr const char* kTypeName = "Toggler";
+  std::vector<GameObject*> on, off;
+  void Update() override {
+    for (GameObject* o : on) o->SetActive(true);
+    for (GameObject* o : off) o->SetActive(false);
+    on.clear();
+    off.clear();
+  }
+};
+
+// The frame calls each hook in creation order on what is switched on when its turn comes: an
+// object switched on mid-pass behind the caller waits for the next pass, one ahead of it is
+// reached, and one switched off ahead of it is skipped, however long it slept before.
+TEST(WorldFrame, SwitchingMidPassKeepsCreationOrder) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  GameObject* behind = world.CreateObject("behind");
+  behind->AddComponent<HookRecorder>(&j, "behind");
+  Toggler* toggler = world.CreateObject("toggler")->AddComponent<Toggler>();
+  GameObject* leaving = world.CreateObject("leaving");
+  leaving->AddComponent<HookRecorder>(&j, "leaving");
+  GameObject* coming = world.CreateObject("coming");
+  coming->AddComponent<HookRecorder>(&j, "coming");
+  world.Step(1.0f / 60.0f);  // all started
+  behind->SetActive(false);
+  coming->SetActive(false);
+  for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+  toggler->on = {behind, coming};
+  toggler->off = {leaving};
+  j.lines.clear();
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"leaving.FixedUpdate", "behind.OnEnable", "coming.OnEnable",
+                            "leaving.OnDisable", "coming.Update", "behind.LateUpdate",
+                            "coming.LateUpdate"}));
+  j.lines.clear();
+  leaving->SetActive(true);
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(j.lines, (Lines{"leaving.OnEnable", "behind.FixedUpdate", "leaving.FixedUpdate",
+                            "coming.FixedUpdate", "behind.Update", "leaving.Update", "coming.Update",
+                            "behind.LateUpdate", "leaving.LateUpdate", "coming.LateUpdate"}));
+}
+
 TEST(WorldFrame, FixedStepsFollowTheTimeScale) {
   Journal j;  // outlives the world, whose teardown still writes to it
   World world;
@@ -170,6 +215,40 @@ TEST(WorldFrame, FindsTheFirstActiveComponentOfAType) {
   EXPECT_EQ(world.FindObjectOfType<HookRecorder>(), second);
   EXPECT_EQ(world.Find("b"), &second->gameObject());
   EXPECT_EQ(world.Find("a"), nullptr);
+}
+
+// GetComponent remembers its answers; each change to the object's components shows in the
+// next one, including a remembered "none" and more types asked than it has room for.
+TEST(WorldFrame, GetComponentAnswersFollowComponentsComingAndGoing) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World world;
+  GameObject* o = world.CreateObject("o");
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), nullptr);
+  auto* first = o->AddComponent<HookRecorder>(&j, "first");
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), first);
+  EXPECT_EQ(o->GetComponent<Component>(), first);
+  auto* toggler = o->AddComponent<Toggler>();
+  EXPECT_EQ(o->GetComponent<Toggler>(), toggler);
+  world.Destroy(first);  // passed over at once, removed at the end of the frame
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Component>(), toggler);
+  world.Step(1.0f / 60.0f);
+  auto* second = o->AddComponent<HookRecorder>(&j, "second");
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), second);
+  // Asking after more types than are remembered still answers right.
+  EXPECT_EQ(o->GetComponent<Spawner>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Switcher>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Object>(), toggler);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(o->GetComponent<const HookRecorder>(), second);
+    EXPECT_EQ(o->GetComponent<const Toggler>(), toggler);
+    EXPECT_EQ(o->GetComponent<const Spawner>(), nullptr);
+    EXPECT_EQ(o->GetComponent<const Switcher>(), nullptr);
+    EXPECT_EQ(o->GetComponent<HookRecorder>(), second);
+    EXPECT_EQ(o->GetComponent<Toggler>(), toggler);
+  }
+  world.Destroy(o);
+  world.Step(1.0f / 60.0f);
 }
 
 }  // namespace

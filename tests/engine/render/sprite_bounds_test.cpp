@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/art/image.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -61,6 +63,43 @@ TEST(SpriteRenderer, ChildOfMovedParentAndMissingSprite) {
   EXPECT_EQ(r->sprite, scene.square);  // the last good sprite stays
   r->sprite = nullptr;
   EXPECT_EQ(r->bounds().extents, glm::vec3(0.0f));
+}
+
+// Bounds are kept between reads: each change they depend on, read right after the last read,
+// shows at once, and a copy made from a renderer already read works out its own.
+TEST(SpriteRenderer, KeptBoundsFollowEveryChange) {
+  RenderScene scene;
+  auto px = SolidPixels(200, 100, 255, 255, 255);
+  const Sprite* wide = scene.sprites.Add("test/wide", 200, 100, px.data(), {0.0f, 0.0f});
+  GameObject* parent = scene.world.CreateObject("parent");
+  GameObject* child = scene.world.CreateObject("child");
+  child->SetParent(parent, false);
+  auto* r = child->AddComponent<SpriteRenderer>();
+  r->sprite = scene.square;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    glm::vec2 lo, hi;
+  };
+  const Step steps[] = {
+      {"square at the origin", [] {}, {-0.5f, -0.5f}, {0.5f, 0.5f}},
+      {"parent moves", [&] { parent->transform().SetPosition({10, 5, 0}); }, {9.5f, 4.5f}, {10.5f, 5.5f}},
+      {"sprite changes", [&] { r->sprite = wide; }, {10.0f, 5.0f}, {12.0f, 6.0f}},
+      {"flipX", [&] { r->flipX = true; }, {8.0f, 5.0f}, {10.0f, 6.0f}},
+      {"flipY", [&] { r->flipY = true; }, {8.0f, 4.0f}, {10.0f, 5.0f}},
+      {"parent scales", [&] { parent->transform().SetLocalScale({2, 1, 1}); }, {6.0f, 4.0f}, {10.0f, 5.0f}},
+      {"child re-parented to the root", [&] { child->SetParent(nullptr, false); }, {-2.0f, -1.0f}, {0.0f, 0.0f}},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    const Bounds b = r->bounds();
+    EXPECT_NEAR(b.min().x, s.lo.x, 1e-4) << s.what;
+    EXPECT_NEAR(b.min().y, s.lo.y, 1e-4) << s.what;
+    EXPECT_NEAR(b.max().x, s.hi.x, 1e-4) << s.what;
+    EXPECT_NEAR(b.max().y, s.hi.y, 1e-4) << s.what;
+  }
+  GameObject* copy = scene.world.Instantiate(*child, {3, 3, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_NEAR(copy->GetComponent<SpriteRenderer>()->bounds().max().x, 3.0f, 1e-4);
 }
 
 TEST(SpriteLibrary, PacksWithoutOverlapAndKeepsFirstOfADuplicateName) {
