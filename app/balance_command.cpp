@@ -52,17 +52,27 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// A worker: plays every `step`-th match from `first` and writes each result line to `fd`.
+// Plays match `i` and writes its result line to `fd`; 0 when both went well.
+int PlayOne(engine::EngineHost& host, const game::BalanceJob& job, std::size_t i, int fd) {
+  game::BalanceMatchResult result;
+  std::string error;
+  if (!game::PlayBalanceMatch(host, job.setup, result, error)) {
+    std::fprintf(stderr, "Balance match %zu: %s\n", i, error.c_str());
+    return 1;
+  }
+  return WriteAll(fd, ResultLine(i, result)) ? 0 : 1;
+}
+
+// A worker: plays every `step`-th match from `first`. Each match runs in a fork of the loaded
+// host, so none inherits what an earlier one left (the clock, the persistent managers, the
+// object ids) and a match's result depends on its setup alone, not on the number of workers.
 int PlayShare(engine::EngineHost& host, const std::vector<game::BalanceJob>& jobs, std::size_t first,
               std::size_t step, int fd) {
   for (std::size_t i = first; i < jobs.size(); i += step) {
-    game::BalanceMatchResult result;
-    std::string error;
-    if (!game::PlayBalanceMatch(host, jobs[i].setup, result, error)) {
-      std::fprintf(stderr, "Balance match %zu: %s\n", i, error.c_str());
-      return 1;
-    }
-    if (!WriteAll(fd, ResultLine(i, result))) return 1;
+    const pid_t pid = fork();
+    if (pid == 0) _exit(PlayOne(host, jobs[i], i, fd));
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
   }
   return 0;
 }

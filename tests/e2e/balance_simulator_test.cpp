@@ -1,6 +1,6 @@
 // The balance simulator through the real program: one round of every ordered pair at one level
-// shared among two workers, every match counted once in the JSON table, and a bad round count
-// refused before any match.
+// shared among two workers, every match counted once in the JSON table, the same table from any
+// number of workers, and a bad round count refused before any match.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -38,6 +38,21 @@ TEST(BalanceSimulator, OneRoundOfEveryPairAtOneLevelCountsEachMatchOnce) {
   EXPECT_GT(casts, 0);
   EXPECT_EQ(table["hardOverEasy"]["matches"], static_cast<int>(fighters));
   EXPECT_GT(easy["meanSeconds"].get<double>(), 0.0);
+}
+
+// A match's result depends on its setup alone: the same table from one worker or three.
+TEST(BalanceSimulator, TheTableIsTheSameForAnyNumberOfWorkers) {
+  std::string tables[2];
+  const char* jobs[2] = {"1", "3"};
+  for (int i = 0; i < 2; ++i) {
+    const e2e::ProgramResult r = e2e::RunProgram(
+        {"--balance", "--level", "NORMAL", "--rounds", "1", "--jobs", jobs[i], "--seed", "9", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::size_t at = r.output.find("{\"rounds\":");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    tables[i] = r.output.substr(at, r.output.find('\n', at) - at);
+  }
+  EXPECT_EQ(tables[0], tables[1]);
 }
 
 TEST(BalanceSimulator, ARoundCountOutsideItsRangeIsRefused) {
