@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -30,7 +31,10 @@ namespace {
 using namespace tempest;
 using namespace tempest::engine;
 
-void BM_StartupToFirstFrame(benchmark::State& state) {
+// The art files read, `groups` painted ahead on workers, and a world with a camera drawn once
+// through SDL's software renderer after `populate` has filled it.
+template <class Populate>
+void DrawFirstFrame(benchmark::State& state, const std::vector<std::string>& groups, Populate populate) {
   LogRing::SetEcho(false);
   const std::string dir = std::string(TEMPEST_SOURCE_DIR) + "/assets/art";
   for (auto _ : state) {
@@ -39,34 +43,59 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     game::art::RegisterArt(art, content);
     SpriteLibrary sprites;
     art::ArtFeed feed(art, sprites);
-    const auto& looks = content.looks;
-    feed.PaintAhead({looks[0].name, looks[1].name, game::art::kSharedEffectsGroup, game::art::StageGroup(0)});
+    feed.PaintAhead(groups);
     World world;
     auto& system = world.AddSystem<RendererSystem>(SdlRenderBackend::Offscreen(1280, 720), &sprites);
     GameObject* cam = world.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<Camera>();
-    for (const char* layer : {"sky", "far", "mid", "ground"}) {
-      auto* r = world.CreateObject(layer)->AddComponent<SpriteRenderer>();
-      r->SetSprite(std::string("stage/0/") + layer);
-      r->SetSortingLayerName("Background");
-    }
-    for (int i = 0; i < 2; ++i) {
-      GameObject* f = world.CreateObject("fighter");
-      f->transform().SetPosition({i == 0 ? -2.0f : 2.0f, -1.0f, 0.0f});
-      auto* r = f->AddComponent<SpriteRenderer>();
-      r->SetSprite("fighter/" + looks[i].name + "/Idle/0");
-      r->SetSortingLayerName("Character");
-    }
-    for (const std::string& hud : {std::string("ui/bar_frame"), "ui/skill/" + looks[0].name + "/1", "ui/portrait/" + looks[0].name})
-      world.CreateObject("hud")->AddComponent<SpriteRenderer>()->SetSprite(hud);
+    populate(world, content);
     world.Step(1.0f / 60.0f);
     state.counters["pages"] = sprites.pageCount();
     state.counters["sprites"] = sprites.spriteCount();
     state.counters["quads"] = system.stats().quads;
   }
 }
+
+void AddSprite(World& world, const std::string& sprite, const char* layer) {
+  auto* r = world.CreateObject(sprite)->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  if (layer) r->SetSortingLayerName(layer);
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+  const auto looks = game::art::ArtContent::Load(std::string(TEMPEST_SOURCE_DIR) + "/assets/art").looks;
+  DrawFirstFrame(state, {looks[0].name, looks[1].name, game::art::kSharedEffectsGroup, game::art::StageGroup(0)},
+                 [](World& world, const game::art::ArtContent& content) {
+                   const auto& looks = content.looks;
+                   for (const char* layer : {"sky", "far", "mid", "ground"})
+                     AddSprite(world, std::string("stage/0/") + layer, "Background");
+                   for (int i = 0; i < 2; ++i) {
+                     GameObject* f = world.CreateObject("fighter");
+                     f->transform().SetPosition({i == 0 ? -2.0f : 2.0f, -1.0f, 0.0f});
+                     auto* r = f->AddComponent<SpriteRenderer>();
+                     r->SetSprite("fighter/" + looks[i].name + "/Idle/0");
+                     r->SetSortingLayerName("Character");
+                   }
+                   for (const std::string& hud :
+                        {std::string("ui/bar_frame"), "ui/skill/" + looks[0].name + "/1", "ui/portrait/" + looks[0].name})
+                     AddSprite(world, hud, nullptr);
+                 });
+}
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The main menu's first frame, where `./play` starts: its own groups painted ahead and the
+// pictures its scene shows.
+void BM_MenuStartupToFirstFrame(benchmark::State& state) {
+  DrawFirstFrame(state, game::art::MenuArt(), [](World& world, const game::art::ArtContent&) {
+    for (const char* layer : {"sky", "far"}) AddSprite(world, std::string("stage/0/") + layer, "Background");
+    for (const char* ui : {"ui/button_rect/blue", "ui/button_rect/orange", "ui/coin", "ui/icon/close", "ui/icon/play",
+                           "ui/icon/settings", "ui/portrait/semrik", "ui/portrait/tarvo", "ui/prize_wheel",
+                           "ui/star_filled"})
+      AddSprite(world, ui, nullptr);
+  });
+}
+BENCHMARK(BM_MenuStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Seconds from nothing to a headless fight's first tick, measured in a child process; -1 when
 // the child fails.
