@@ -54,13 +54,8 @@ bool ClipMissing(const engine::World& world, const engine::AudioClipRef& clip, c
 
 void SoundManager::Awake() {
   if (!KeepPersistentInstance(Instance, *this)) return;
-  playingOneShots_.reserve(kKeptOneShots);
-  idleOneShots_.reserve(kKeptOneShots);
-  for (std::size_t i = 0; i < kMadeOneShots; ++i) {
-    engine::AudioSource* source = MakeOneShot();
-    source->gameObject().SetActive(false);
-    idleOneShots_.push_back(source);
-  }
+  oneShots_.reserve(kKeptOneShots);
+  for (std::size_t i = 0; i < kMadeOneShots; ++i) MakeOneShot().source->gameObject().SetActive(false);
   std::vector<engine::AudioSource*> sources;
   gameObject().GetComponents(sources);
   if (!sources.empty()) audioSource = sources[0];
@@ -83,50 +78,42 @@ void SoundManager::PlayAudioClip(const Clip& clip, float volume, bool isUISound)
     audioSource->Play();
     return;
   }
-  engine::AudioSource* source = TakeOneShot();
-  source->clip = clip;
-  source->volume = volume;
-  source->Play();
+  OneShot& oneShot = TakeOneShot();
+  engine::AudioSource& source = *oneShot.source;
+  source.clip = clip;
+  source.volume = volume;
+  source.Play();
   // Real time: at time scale 0 (pause, game over, a special skill's close-up) a scaled delay
   // would keep every finished sound's object for as long as the freeze lasts.
-  playingOneShots_.push_back({source, world()->time().unscaledTime + source->clipLength()});
+  oneShot.releaseAt = world()->time().unscaledTime + source.clipLength();
 }
 
-engine::AudioSource* SoundManager::TakeOneShot() {
-  while (!idleOneShots_.empty()) {
-    engine::AudioSource* kept = idleOneShots_.back().get();
-    idleOneShots_.pop_back();
-    if (!kept) continue;  // destroyed by someone else
-    kept->gameObject().SetActive(true);
-    return kept;
-  }
+SoundManager::OneShot& SoundManager::TakeOneShot() {
+  for (OneShot& kept : oneShots_)
+    if (engine::AudioSource* source = kept.releaseAt < 0.0 ? kept.source.get() : nullptr) {
+      source->gameObject().SetActive(true);
+      return kept;
+    }
   return MakeOneShot();
 }
 
-engine::AudioSource* SoundManager::MakeOneShot() {
+SoundManager::OneShot& SoundManager::MakeOneShot() {
   engine::GameObject* oneShot = world()->CreateObject("One shot audio");
   auto* source = oneShot->AddComponent<engine::AudioSource>();
   source->playOnAwake = false;
   world()->DontDestroyOnLoad(oneShot);
-  return source;
+  return oneShots_.emplace_back(OneShot{source});
 }
 
 void SoundManager::ReleaseFinishedOneShots() {
   const double now = world()->time().unscaledTime;
-  for (std::size_t i = 0; i < playingOneShots_.size();) {
-    PlayingOneShot& playing = playingOneShots_[i];
-    engine::AudioSource* source = playing.source.get();
-    if (source && now < playing.releaseAt) {
-      ++i;
-      continue;
-    }
-    if (source) {
+  for (OneShot& kept : oneShots_) {
+    if (kept.releaseAt < 0.0 || now < kept.releaseAt) continue;
+    kept.releaseAt = -1.0;
+    if (engine::AudioSource* source = kept.source.get()) {  // unless someone else destroyed it
       source->Stop();
       source->gameObject().SetActive(false);
-      idleOneShots_.push_back(playing.source);
     }
-    playing = playingOneShots_.back();
-    playingOneShots_.pop_back();
   }
 }
 

@@ -134,21 +134,21 @@ class SoundManager : public engine::ComponentOf<SoundManager> {
 
  private:
   static constexpr std::size_t kFrameSounds = 8;
-  static constexpr std::size_t kKeptOneShots = 32;  // room before the lists grow
+  static constexpr std::size_t kKeptOneShots = 32;  // room before the list grows
   static constexpr std::size_t kMadeOneShots = 12;  // made at wake: more overlapping sounds than a fight plays
   void Record(const std::string& name);
   void FollowMusicSwitch();
-  // World sounds play on "One shot audio" objects that are kept and switched off once their clip
-  // has played (in real time), so steady play makes no object and allocates nothing.
-  engine::AudioSource* TakeOneShot();
-  engine::AudioSource* MakeOneShot();
-  void ReleaseFinishedOneShots();
-  struct PlayingOneShot {
+  // World sounds play on "One shot audio" objects that are kept, switched off once their clip has
+  // played (in real time) and switched on again for a later sound, so steady play makes no
+  // object and allocates nothing.
+  struct OneShot {
     engine::Ref<engine::AudioSource> source;
-    double releaseAt = 0.0;  // unscaled seconds
+    double releaseAt = -1.0;  // unscaled seconds; below 0 while the object is switched off and free
   };
-  std::vector<PlayingOneShot> playingOneShots_;
-  std::vector<engine::Ref<engine::AudioSource>> idleOneShots_;
+  OneShot& TakeOneShot();
+  OneShot& MakeOneShot();
+  void ReleaseFinishedOneShots();
+  std::vector<OneShot> oneShots_;
 
   std::string lastSound_;
   int soundCount_ = 0;
