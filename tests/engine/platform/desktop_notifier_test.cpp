@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <systemd/sd-bus.h>
 #include <unistd.h>
@@ -24,6 +26,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// True once something listens on the unix socket at `path` (the file shows before the daemon
+// listens, and a connection in between is refused).
+bool Listening(const std::string& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un at{};
+  at.sun_family = AF_UNIX;
+  path.copy(at.sun_path, sizeof at.sun_path - 1);
+  const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+  close(fd);
+  return ok;
+}
+
 // A dbus-daemon of the test's own on a socket in a temporary folder, ended with the test.
 class PrivateBus {
  public:
@@ -36,7 +51,7 @@ class PrivateBus {
     char* argv[] = {const_cast<char*>("dbus-daemon"), const_cast<char*>("--session"), const_cast<char*>("--nofork"),
                     addressArg.data(), nullptr};
     if (posix_spawnp(&pid_, "dbus-daemon", nullptr, nullptr, argv, environ) != 0) pid_ = 0;
-    for (int i = 0; i < 200 && pid_ && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 500 && pid_ && !Listening(socket); ++i) std::this_thread::sleep_for(10ms);
   }
   ~PrivateBus() {
     if (pid_) {
