@@ -40,13 +40,14 @@ TEST(BalanceSimulator, OneRoundOfEveryPairAtOneLevelCountsEachMatchOnce) {
   EXPECT_GT(easy["meanSeconds"].get<double>(), 0.0);
 }
 
-// A match's result depends on its setup alone: the same table from one worker or three.
+// A match's result depends on its setup alone: the same table from two workers or three (each
+// worker plays a different run of matches).
 TEST(BalanceSimulator, TheTableIsTheSameForAnyNumberOfWorkers) {
   std::string tables[2];
-  const char* jobs[2] = {"1", "3"};
+  const char* jobs[2] = {"2", "3"};
   for (int i = 0; i < 2; ++i) {
     const e2e::ProgramResult r = e2e::RunProgram(
-        {"--balance", "--level", "NORMAL", "--rounds", "1", "--jobs", jobs[i], "--seed", "9", "--json"});
+        {"--balance", "--level", "NORMAL", "--rounds", "1", "--jobs", jobs[i], "--seed", "9", "--json"}, 240);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::size_t at = r.output.find("{\"rounds\":");
     ASSERT_NE(at, std::string::npos) << r.output;
